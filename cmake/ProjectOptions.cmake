@@ -1,0 +1,29 @@
+# Warnings, floating-point rules and sanitizers, carried by one interface target
+# that every library, program and test of the suite links.
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wno-unused-parameter
+  # Results of the colour notations must be bit-exact: no fused multiply-add,
+  # no fast-math, no host-specific instruction sets.
+  -ffp-contract=off -fno-fast-math)
+target_compile_definitions(project_options INTERFACE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+
+if(SUITE_SANITIZERS)
+  target_compile_options(project_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+    -fno-sanitize=vptr)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# suite_gtest(NAME SOURCES... LIBS...) builds a GoogleTest program whose main
+# creates the QApplication, and registers its tests with CTest. Widget tests run
+# on the offscreen platform; no display is needed.
+function(suite_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} suite_test_main GTest::gtest GTest::gmock project_options)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${SUITE_TEST_ENV}"
+    LABELS "unit")
+endfunction()

@@ -1,0 +1,35 @@
+#pragma once
+#include "../pointer.h"
+
+namespace platform {
+
+// A pointer that is where the test puts it.
+class FakePointer final : public IPointer {
+public:
+    QPoint pos;
+    int hides = 0;
+    int shows = 0;
+
+    QPoint position() override { return pos; }
+    void warp(QPoint p) override { pos = p; }
+    void hide() override
+    {
+        if (!hidden_) {
+            hidden_ = true;
+            ++hides;
+        }
+    }
+    void show() override
+    {
+        if (hidden_) {
+            hidden_ = false;
+            ++shows;
+        }
+    }
+    bool hidden() const override { return hidden_; }
+
+private:
+    bool hidden_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// An INI settings file with the behaviour of the Windows profile functions.
+//
+// - Sections and keys are matched without regard to letter case; the first of
+//   duplicate sections or keys is the one read and written.
+// - A missing file, section or key gives the caller's default. Values are read with
+//   blanks at both ends removed.
+// - Integers are read in decimal, or in hexadecimal after "$", "0x" or "0X"; a text
+//   that is not an integer gives the default. Booleans are integers, non-zero true.
+// - Writes change the file's text in memory and keep every other line as it was;
+//   a new key goes at the end of its section, a new section at the end of the file.
+//   save() replaces the file atomically, so a crash or a full disk never leaves half
+//   a file.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// Integer text as the Delphi StrToInt reads it: optional blanks, optional sign,
+// then decimal digits or "$"/"0x"/"0X" and hexadecimal digits, nothing after.
+// Hexadecimal values up to FFFFFFFF wrap into the signed 32-bit range.
+std::optional<int> parseInteger(const QString& text);
+
+class IniFile {
+public:
+    // Reads `path` if it exists; an unreadable or missing file reads as empty.
+    explicit IniFile(QString path);
+
+    const QString& path() const { return path_; }
+
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    QString readString(const QString& section, const QString& key, const QString& def) const;
+    int readInteger(const QString& section, const QString& key, int def) const;
+    bool readBool(const QString& section, const QString& key, bool def) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+    void writeBool(const QString& section, const QString& key, bool value);
+
+    // Writes the text to the file, replacing it atomically. False when the file
+    // could not be written; the old file is then left as it was.
+    bool save();
+
+    // The file's text as save() would write it.
+    QString text() const;
+
+private:
+    int findSection(const QString& section) const;               // line index or -1
+    int findKey(int sectionLine, const QString& key) const;      // line index or -1
+    int sectionEnd(int sectionLine) const;                       // first line after the section
+
+    QString path_;
+    QStringList lines_;
+    QString eol_;
+};
+
+} // namespace platform

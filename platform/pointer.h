@@ -1,0 +1,23 @@
+#pragma once
+// The mouse pointer in screen device pixels (the space of IScreen).
+
+#include <QPoint>
+
+namespace platform {
+
+class IPointer {
+public:
+    virtual ~IPointer() = default;
+    // Where the pointer is now. (0, 0) when it cannot be read.
+    virtual QPoint position() = 0;
+    // Moves the pointer; silently does nothing where the platform refuses.
+    virtual void warp(QPoint p) = 0;
+    // Hides the pointer over the program's windows until show() is called (a
+    // full-screen window hides it everywhere); the calls do not nest: two hides
+    // and one show leave it shown.
+    virtual void hide() = 0;
+    virtual void show() = 0;
+    virtual bool hidden() const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// IScreen through Qt's own QScreen::grabWindow. Works on every platform Qt reads
+// pixels on; the X11 backend (screen_xcb.h) is faster where it is available.
+
+#include "screen.h"
+
+namespace platform {
+
+class QtScreen final : public IScreen {
+public:
+    std::uint32_t pixel(QPoint p) override;
+    bool grab(const QRect& r, QImage& out) override;
+    QImage snapshot() override;
+    QRect geometry() override;
+    QRect workArea() override;
+    using IScreen::grab;
+};
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds a release of one program and starts it: ./run.sh tavlin|dovetint|cindervale
+# With no display, runs it on a private Xvfb, saves a screenshot and prints its path.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+prog=${1:-}
+case "$prog" in
+  tavlin|dovetint|cindervale) ;;
+  *) echo "usage: $0 tavlin|dovetint|cindervale" >&2; exit 2 ;;
+esac
+source "$here/scripts/deps.sh"
+suite_install_missing
+
+build="$here/build/release"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target "$prog"
+bin="$build/bin/$prog"
+
+if [[ -n "${DISPLAY:-}" ]]; then
+  exec "$bin"
+fi
+
+# No display: a private X server, the program on it, a screenshot after start-up.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 5 -noreset -screen 0 1280x1024x24 -nolisten tcp 5>"$fifo" 2>/dev/null &
+xvfb=$!
+read -r num <"$fifo"
+rm -f "$fifo"
+export DISPLAY=":$num"
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+"$bin" &
+app=$!
+sleep "${RUN_SCREENSHOT_DELAY:-2}"
+shot="$here/build/$prog-screenshot.png"
+import -window root "$shot"
+echo "Screenshot: $shot"
+kill "$app" "$wm" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+kill "$xvfb" 2>/dev/null || true

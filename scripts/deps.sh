@@ -1,0 +1,24 @@
+# Installs the Debian packages the suite needs, when any is missing.
+# Sourced by run.sh and test.sh; does nothing (and needs no network) when all are present.
+
+suite_packages=(
+  qt6-base-dev qt6-base-dev-tools cmake g++ ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-shm0-dev
+  xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick openbox
+  fonts-dejavu-core fonts-liberation
+)
+
+suite_install_missing() {
+  local missing=() p status
+  for p in "${suite_packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

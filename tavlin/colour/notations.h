@@ -1,0 +1,88 @@
+#pragma once
+// Tavlin's colour value, its four colour-space conversions and its thirteen code
+// notations. Window-free; every function is total over its documented range.
+//
+// A colour value is 0x00BBGGRR: red in the low byte, green in the second, blue in
+// the third. The top byte is normally 0; HexOfColor and the "Delphi" notation print
+// it, every other notation ignores it.
+
+#include <cstdint>
+#include <string>
+
+namespace tavlin {
+
+using Colour = std::uint32_t;
+
+constexpr int Red(Colour c) { return static_cast<int>(c & 0xFFu); }
+constexpr int Green(Colour c) { return static_cast<int>((c >> 8) & 0xFFu); }
+constexpr int Blue(Colour c) { return static_cast<int>((c >> 16) & 0xFFu); }
+// Components are taken as their low 8 bits; the top byte is 0.
+constexpr Colour MakeColour(int r, int g, int b)
+{
+    return (static_cast<Colour>(r) & 0xFFu) | ((static_cast<Colour>(g) & 0xFFu) << 8) |
+           ((static_cast<Colour>(b) & 0xFFu) << 16);
+}
+
+// "$" and the eight upper-case hexadecimal digits of the whole 32-bit value,
+// most significant first: 0x00FF901E gives "$00FF901E".
+std::string HexOfColor(Colour value);
+
+// The low 8 bits of b as exactly two upper-case hexadecimal digits: 12 gives "0C".
+std::string ByteToHex(int b);
+
+// Hue, lightness and saturation on a 0..240 scale from R, G, B in 0..255, exact
+// rational arithmetic rounded to nearest with ties to even. H is 0..239 (160 for
+// greys), L and S are 0..240.
+struct HLS {
+    int H, L, S;
+    bool operator==(const HLS&) const = default;
+};
+HLS CalcHLS(int R, int G, int B);
+
+// C = 255 - R, M = 255 - G, Y = 255 - B.
+struct CMY {
+    int C, M, Y;
+    bool operator==(const CMY&) const = default;
+};
+CMY CalcCMY(int R, int G, int B);
+
+// Y = trunc(0.299 R + 0.587 G + 0.114 B) evaluated in x87 extended precision
+// (64-bit significand, each product rounded, summed left to right);
+// U = trunc((R - Y) / 2) + 128; V = trunc((B - Y) / 2) + 128.
+struct YUV {
+    int Y, U, V;
+    bool operator==(const YUV&) const = default;
+};
+YUV CalcYUV(int R, int G, int B);
+
+// Y as in CalcYUV; I = trunc(0.596 R - 0.274 G - 0.322 B);
+// Q = trunc(0.212 R - 0.523 G + 0.311 B), both in extended precision.
+struct YIQ {
+    int Y, I, Q;
+    bool operator==(const YIQ&) const = default;
+};
+YIQ CalcYIQ(int R, int G, int B);
+
+// All four conversions of one colour, as a refresh computes them.
+struct Conversions {
+    HLS hls;
+    CMY cmy;
+    YUV yuv;
+    YIQ yiq;
+};
+Conversions Convert(int R, int G, int B);
+
+constexpr int kNotationCount = 13;
+
+// Item text of notation `index` (0..12), UTF-8: "HTML", "Delphi", "C++", "VBasic",
+// "RGB (dec)", "RGB (hex)", "RGB (%%)", "HLS (dec)", "HLS (hex)", "CMY (dec)",
+// "CMY (hex)", "YUV (dec)", "YIQ (dec)". Empty for any other index.
+std::string NotationName(int index);
+
+// The code text of notation `index` for `value`; `conv` must be Convert() of the
+// value's red, green and blue. Empty for an index outside 0..12.
+std::string NotationText(int index, Colour value, const Conversions& conv);
+// Convenience: computes the conversions itself.
+std::string NotationText(int index, Colour value);
+
+} // namespace tavlin

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the test build (AddressSanitizer and UndefinedBehaviorSanitizer) and runs
+# every test tier: unit, widget and end-to-end (on Xvfb servers the tests start).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/scripts/deps.sh"
+suite_install_missing
+
+build="$here/build/test"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DSUITE_TESTS=ON -DSUITE_SANITIZERS=ON -DSUITE_BENCH=ON >/dev/null
+cmake --build "$build"
+cd "$build"
+ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@"

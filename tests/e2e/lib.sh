@@ -1,0 +1,81 @@
+# Helpers for the end-to-end scripts. Source with: source "$E2E_LIB"
+set -euo pipefail
+export DISPLAY=$(cat "$E2E_STATE/display")
+unset XAUTHORITY
+
+# A fresh folder for one run of a program; removed at exit.
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+e2e_cleanup() {
+  local p
+  for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${E2E_PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# expect_eq WHAT EXPECTED ACTUAL
+expect_eq() {
+  if [[ "$2" != "$3" ]]; then fail "$1: expected '$2', got '$3'"; fi
+  echo "ok: $1 = '$3'"
+}
+
+# wait_window NAME [TIMEOUT_S]: prints the window id of the first visible window
+# whose title is exactly NAME.
+wait_window() {
+  local name=$1 t=${2:-20} id
+  for _ in $(seq $((t * 10))); do
+    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
+    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  fail "window '$name' did not appear"
+}
+
+# wait_gone PID [TIMEOUT_S]
+wait_gone() {
+  local pid=$1 t=${2:-20}
+  for _ in $(seq $((t * 10))); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
+    sleep 0.1
+  done
+  fail "process $pid did not end"
+}
+
+# The clipboard's text, read by another X client while its owner runs.
+clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
+
+# pixel X Y: the screen pixel as RRGGBB (upper case).
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n1 | tr 'a-f' 'A-F'
+}
+
+# Window geometry: sets WX WY WW WH (client area, root coordinates).
+window_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  WX=$X; WY=$Y; WW=$WIDTH; WH=$HEIGHT
+}
+
+# click_at X Y [BUTTON]
+click_at() {
+  xdotool mousemove --sync "$1" "$2"
+  xdotool click "${3:-1}"
+}
+
+# A copy of a program in a folder of its own (so files kept beside the program
+# are the test's): prints the copy's path.
+program_copy() {
+  mkdir -p "$E2E_TMP/$1"
+  cp "$BIN_DIR/$1" "$E2E_TMP/$1/$1"
+  echo "$E2E_TMP/$1/$1"
+}
+
+# start_program PATH: runs it in the background, records its PID in E2E_LAST_PID.
+start_program() {
+  "$1" >"$E2E_TMP/$(basename "$1").log" 2>&1 &
+  E2E_LAST_PID=$!
+  E2E_PIDS+=("$E2E_LAST_PID")
+}
