@@ -1,6 +1,3 @@
-target_sources(tavlin_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/magnifier_geometry.h ${CMAKE_CURRENT_LIST_DIR}/magnifier_geometry.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/palette_pictures.h ${CMAKE_CURRENT_LIST_DIR}/palette_pictures.cpp)
 target_sources(tavlin_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/magnifier.h ${CMAKE_CURRENT_LIST_DIR}/magnifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/palette_panel.h ${CMAKE_CURRENT_LIST_DIR}/palette_panel.cpp)
