@@ -15,6 +15,8 @@ namespace tavlin {
 // character follows it, and caret >= p (two digits at most after a comma).
 bool KeyFilterPasses(char32_t ch, std::u16string_view text, int caret);
 
+// WebSafe, Lighter and Darker take a component 0..255 and return one; a value
+// outside that range is clamped into it first.
 // Nearest multiple of 51 of a component 0..255 (0..25 -> 0, 26..76 -> 51, ...).
 int WebSafe(int p);
 // p + 20, or 255 when p > 235.

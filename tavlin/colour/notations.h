@@ -32,7 +32,8 @@ std::string ByteToHex(int b);
 
 // Hue, lightness and saturation on a 0..240 scale from R, G, B in 0..255, exact
 // rational arithmetic rounded to nearest with ties to even. H is 0..239 (160 for
-// greys), L and S are 0..240.
+// greys), L and S are 0..240. In this and the three conversions below, an argument
+// outside 0..255 is clamped into that range.
 struct HLS {
     int H, L, S;
     bool operator==(const HLS&) const = default;
