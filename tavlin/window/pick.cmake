@@ -1,3 +1,14 @@
+# Screen picking: magnifier, eyedropper and the palette panel.
+target_sources(tavlin_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/magnifier_geometry.h ${CMAKE_CURRENT_LIST_DIR}/magnifier_geometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/palette_pictures.h ${CMAKE_CURRENT_LIST_DIR}/palette_pictures.cpp)
 target_sources(tavlin_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/magnifier.h ${CMAKE_CURRENT_LIST_DIR}/magnifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/palette_panel.h ${CMAKE_CURRENT_LIST_DIR}/palette_panel.cpp)
+
+if(SUITE_TESTS)
+  suite_gtest(tavlin_pick_core_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/magnifier_geometry_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/tests/palette_pictures_test.cpp
+    LIBS tavlin_core)
+endif()
