@@ -1,0 +1,159 @@
+#pragma once
+// Tavlin's main window: the current colour and every view of it, the tool bar,
+// stay on top, edge snapping, the settings file.
+
+#include "platform/ini_file.h"
+#include "platform/services.h"
+#include "tavlin/colour/colour_group.h"
+#include "tavlin/colour/notations.h"
+#include "tavlin/window/settings.h"
+
+#include <QColor>
+#include <QWidget>
+#include <string>
+
+class QGroupBox;
+class QMenu;
+class QAction;
+class QToolButton;
+class Magnifier;
+class PalettePanel;
+class TForm2;
+class TFormRuler;
+
+// The system colour dialog shared by the palette, gradient and mixer buttons. It
+// opens with the colour last confirmed in it (black at first), never with the
+// current colour; a cancel leaves its colour as it was.
+class TColorDialog {
+public:
+    explicit TColorDialog(platform::IDialogs& dialogs) : dialogs_(dialogs) {}
+    tavlin::Colour Color = 0;
+    // True when the user confirmed a colour, which is then in Color.
+    bool Execute(QWidget* parent);
+
+private:
+    platform::IDialogs& dialogs_;
+};
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(platform::Services services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The about box and the ruler window, created after the main window.
+    void attach(TForm2* about, TFormRuler* ruler);
+
+    // Start-up: reads the settings and shows the window.
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    // Close: writes the settings. Returns whether they were written.
+    bool FormClose();
+
+    void RefreshColor();
+
+    // Handlers.
+    void TrackBar1Change();
+    void ComboBoxChange();
+    void ToolButton13Click();
+    bool ERKeyPress(QLineEdit* box, QKeyEvent* key);   // true: the character is discarded
+    void ERKeyUp();
+    void EGKeyUp();
+    void EBKeyUp();
+    void ToolButton7Click();
+    void ToolButton9Click();
+    void ToolButton11Click();
+    void Invertcolor1Click();
+    void ToolButton4Click();
+    void ToolButton23Click();
+    void ToolButton25Click();
+    void ToolButton28Click();
+    // The ruler's own close command.
+    void RulerClosed();
+
+    // Sets CurrentColor and refreshes: what every picker ends with.
+    void PickColour(tavlin::Colour c);
+
+    QString settingsPath() const;
+
+Q_SIGNALS:
+    // The window was closed; the program ends with it.
+    void closed();
+
+public:
+
+    // State.
+    tavlin::Colour CurrentColor = 0;
+    bool RefreshGuard = false;
+    std::string PendingHistoryText;
+    bool StayOnTop = false;
+    bool RulerShown = false;
+    TColorDialog ColorDialog1;
+
+    // Controls.
+    ColourGroup* GroupBoxColour;
+    ColourPanel* Panel1;
+    QSlider* TrackBar1;
+    QSlider* TrackBar2;
+    QSlider* TrackBar3;
+    QLineEdit* ER;
+    QLineEdit* EG;
+    QLineEdit* EB;
+    QComboBox* ComboBox;
+    QLineEdit* EditColor;
+    QToolButton* ToolButton7;
+    QToolButton* ToolButton9;
+    QToolButton* ToolButton11;
+    QToolButton* ToolButton13;
+
+    QWidget* ToolBar1;
+    QToolButton* ToolButton1;   // magnifier
+    QToolButton* ToolButton4;   // system colour dialog
+    QToolButton* ToolButton21;  // eyedropper
+    QToolButton* ToolButton28;  // ruler
+    QToolButton* ToolButton23;  // stay on top
+    QToolButton* ToolButton25;  // about
+
+    QMenu* PopupMenu1;
+    QAction* N1;
+    QAction* N2;
+    QAction* N3;
+    QAction* ColorMixer1;
+    QAction* Startcolor1;
+    QAction* Endcolor1;
+    QAction* extcolor2;
+    QAction* Addtohistory1;
+    QAction* Invertcolor1;
+
+    Magnifier* magnifier;
+    PalettePanel* GroupBox2;
+    QGroupBox* GroupBoxGradient;
+    QGroupBox* GroupBoxMixer;
+    QGroupBox* GroupBoxHistory;
+    QGroupBox* GroupBoxNames;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // Reads one component box for the key release of `box`; false after an error.
+    void componentKeyUp(QLineEdit* box);
+    // Moves the window to `pos` with the edges snapped.
+    void placeAt(QPoint pos);
+    void applyStayOnTop();
+    // Sliders moved by the snap, lighter and darker commands: each in the order red,
+    // green, blue, then the colour from the three and a refresh.
+    void editSliders(int (*edit)(int));
+
+    platform::Services services_;
+    TForm2* about_ = nullptr;
+    TFormRuler* ruler_ = nullptr;
+    // What the close writes for the keys whose controls are not on this window.
+    tavlin::Settings kept_;
+    bool snapping_ = false;
+};

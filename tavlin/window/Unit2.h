@@ -1,0 +1,32 @@
+#pragma once
+// The about box.
+
+#include "platform/services.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(platform::Services services, QWidget* parent = nullptr);
+
+    // Places the box in the middle of `owner`.
+    void centreOn(const QWidget* owner);
+
+    void Button1Click();
+    void Label8Click();
+    void Label9Click();
+
+    QLabel* Label8;   // mail link
+    QLabel* Label9;   // web link
+    QPushButton* Button1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    platform::Services services_;
+};

@@ -1,0 +1,458 @@
+#include "form_fixture.h"
+
+#include "tavlin/window/magnifier.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSignalSpy>
+
+using tavlin::MakeColour;
+
+namespace {
+
+const char kFactoryFile[] =
+    "[Zoom]\nZoom=2\n[Color]\nColor=$00000000\nLang=0\n[ColorName]\nColorName=-1\n[Palette]\nPalette=0\n"
+    "[Gradient]\nLeft=$00000000\nRight=$00FFFFFF\nStep=2\n[Mixer]\nFirst=$00000000\nSecond=$00FFFFFF\n"
+    "ColorFont=$00000000\nRL=0\nGL=0\nBL=0\nRR=255\nGR=255\nBR=255\n[Top]\nTop=0\n[Form]\nTop=100\nLeft=100\n"
+    "[Ruler]\nTop=0\nLeft=0\nHeight=200\nWidth=200\nAlways=1\n";
+
+// Types into a box the way a user does: the key press goes through the filter and
+// every key release re-reads the boxes.
+void type(QLineEdit* box, const QString& keys)
+{
+    box->setFocus();
+    QTest::keyClicks(box, keys);
+}
+
+void erase(QLineEdit* box)
+{
+    box->setFocus();
+    box->end(false);
+    while (!box->text().isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+using TForm1Start = FormFixture;
+
+TEST_F(TForm1Start, MissingFileGivesDefaultsAndTheFirstCloseWritesTheFactoryFile)
+{
+    TForm1& f = start();
+    EXPECT_EQ(f.windowTitle(), "Tavlin Final 1.5");
+    EXPECT_EQ(f.size(), QSize(410, 597));
+    EXPECT_EQ(code(), "#000000");
+    EXPECT_EQ(f.ComboBox->currentIndex(), 0);
+    EXPECT_EQ(f.pos(), QPoint(100, 100));
+    EXPECT_FALSE(f.ToolButton23->isChecked());
+    ASSERT_EQ(fakes.placement.calls.size(), 1u);
+    EXPECT_FALSE(fakes.placement.calls[0].onTop);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(fakes.dialogs.shown.empty());
+
+    EXPECT_TRUE(f.FormClose());
+    EXPECT_EQ(readIni(), QByteArray(kFactoryFile));
+}
+
+TEST_F(TForm1Start, RestoresColourNotationPositionAndStayOnTop)
+{
+    writeIni("[Color]\nColor=$00FF901E\nLang=1\n[Top]\nTop=1\n[Form]\nTop=150\nLeft=240\n");
+    TForm1& f = start();
+    EXPECT_EQ(code(), "$00FF901E");
+    EXPECT_EQ(f.TrackBar1->value(), 30);
+    EXPECT_EQ(f.TrackBar2->value(), 144);
+    EXPECT_EQ(f.TrackBar3->value(), 255);
+    EXPECT_EQ(f.Panel1->Color(), 0x00FF901Eu);
+    EXPECT_TRUE(f.ToolButton23->isChecked());
+    EXPECT_TRUE(fakes.placement.stayOnTop(&f));
+    EXPECT_EQ(f.pos(), QPoint(240, 150));
+
+    f.ComboBox->setCurrentIndex(4);
+    ASSERT_TRUE(f.FormClose());
+    const QByteArray ini = readIni();
+    EXPECT_TRUE(ini.contains("Color=$00FF901E\nLang=4\n"));
+    EXPECT_TRUE(ini.contains("[Top]\nTop=1\n"));
+    EXPECT_TRUE(ini.contains("[Form]\nTop=150\nLeft=240\n"));
+}
+
+TEST_F(TForm1Start, KeysOfOtherPanelsKeepTheirValuesThroughAClose)
+{
+    writeIni("[Gradient]\nLeft=$00112233\nStep=7\n[Mixer]\nRL=12\nColorFont=$000000FF\n[Extra]\nmine=1\n");
+    start();
+    ASSERT_TRUE(form->FormClose());
+    const QByteArray ini = readIni();
+    EXPECT_TRUE(ini.contains("[Gradient]\nLeft=$00112233\nStep=7\nRight=$00FFFFFF\n"));
+    EXPECT_TRUE(ini.contains("[Mixer]\nRL=12\nColorFont=$000000FF\nFirst=$00000000\n"));
+    EXPECT_TRUE(ini.contains("[Extra]\nmine=1\n"));
+}
+
+struct BadFileCase {
+    const char* name;
+    const char* ini;
+    int zoom;
+    int lang;
+    const char* code;
+};
+
+class TForm1BadFile : public FormFixture, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(TForm1BadFile, ValuesAreHeldByTheirControls)
+{
+    writeIni(GetParam().ini);
+    TForm1& f = start();
+    EXPECT_EQ(f.magnifier->zoom(), GetParam().zoom);
+    EXPECT_EQ(f.ComboBox->currentIndex(), GetParam().lang);
+    EXPECT_EQ(code(), GetParam().code);
+    EXPECT_TRUE(fakes.dialogs.shown.empty());
+}
+
+const BadFileCase kBadFiles[] = {
+    {"zoom_above_range", "[Zoom]\nZoom=50\n", 10, 0, "#000000"},
+    {"zoom_below_range", "[Zoom]\nZoom=1\n", 2, 0, "#000000"},
+    {"zoom_not_a_number", "[Zoom]\nZoom=abc\n", 2, 0, "#000000"},
+    {"zoom_hex", "[zoom]\nzoom=$5\n", 5, 0, "#000000"},
+    {"lang_out_of_range", "[Color]\nLang=13\n", 2, -1, ""},
+    {"lang_negative", "[Color]\nLang=-1\n", 2, -1, ""},
+    {"lang_not_a_number", "[Color]\nLang=x\n", 2, 0, "#000000"},
+    {"colour_in_c_hex", "[Color]\nColor=0x000000FF\n", 2, 0, "#FF0000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TForm1BadFile, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TForm1Start, NonIntegerColourKeysShowTheMessageKeepTheDefaultAndStartUpGoesOn)
+{
+    writeIni("[Color]\nColor=zzz\n[Gradient]\nRight=white\n[Top]\nTop=1\n[Form]\nLeft=300\nTop=120\n");
+    TForm1& f = start();
+    EXPECT_EQ(fakes.dialogs.errors(),
+              (std::vector<QString>{"'white' is not a valid integer value", "'zzz' is not a valid integer value"}));
+    EXPECT_EQ(code(), "#000000");
+    EXPECT_EQ(f.pos(), QPoint(300, 120));
+    EXPECT_TRUE(f.ToolButton23->isChecked());
+    ASSERT_TRUE(f.FormClose());
+    EXPECT_TRUE(readIni().contains("Color=$00000000\n"));
+    EXPECT_TRUE(readIni().contains("Right=$00FFFFFF\n"));
+}
+
+TEST_F(TForm1Start, UnwritableFolderShowsThePathAndTheWindowStillCloses)
+{
+    fakes.programDir = dir.filePath("gone");
+    TForm1& f = start();
+    QSignalSpy closed(&f, &TForm1::closed);
+    f.close();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(f.isVisible());
+    ASSERT_EQ(fakes.dialogs.errors().size(), 1u);
+    EXPECT_EQ(fakes.dialogs.errors()[0], "Unable to write to " + dir.filePath("gone/tavlin.ini"));
+}
+
+using TForm1Refresh = FormFixture;
+
+TEST_F(TForm1Refresh, GuardStopsTheSliderHandler)
+{
+    TForm1& f = start();
+    f.RefreshGuard = true;
+    f.TrackBar1->setValue(99);
+    f.RefreshGuard = false;
+    EXPECT_EQ(f.CurrentColor, 0u);
+    EXPECT_EQ(f.ER->text(), "0");
+}
+
+TEST_F(TForm1Refresh, SlidersFireOnlyOnChangeAndEqualTextsAreLeftAlone)
+{
+    TForm1& f = start();
+    f.PickColour(MakeColour(123, 45, 6));
+    QSignalSpy red(f.TrackBar1, &QSlider::valueChanged);
+    QSignalSpy redText(f.ER, &QLineEdit::textChanged);
+    QSignalSpy codeText(f.EditColor, &QLineEdit::textChanged);
+    f.ER->setCursorPosition(1);
+    f.PickColour(MakeColour(123, 50, 6));
+    EXPECT_EQ(red.count(), 0);
+    EXPECT_EQ(redText.count(), 0);
+    EXPECT_EQ(f.ER->cursorPosition(), 1);
+    EXPECT_EQ(codeText.count(), 1);
+    EXPECT_EQ(code(), "#7B3206");
+}
+
+TEST_F(TForm1Refresh, MovingASliderRefreshesEveryView)
+{
+    TForm1& f = start();
+    f.TrackBar2->setValue(128);
+    EXPECT_EQ(f.CurrentColor, MakeColour(0, 128, 0));
+    EXPECT_EQ(f.EG->text(), "128");
+    EXPECT_EQ(code(), "#008000");
+    EXPECT_EQ(f.Panel1->Color(), MakeColour(0, 128, 0));
+    EXPECT_EQ(f.PendingHistoryText, "#008000");
+}
+
+TEST_F(TForm1Refresh, HighByteReachesDelphiAndTheSwatchOnly)
+{
+    TForm1& f = start();
+    f.ComboBox->setCurrentIndex(1);
+    f.PickColour(0x01020304u);
+    EXPECT_EQ(code(), "$01020304");
+    EXPECT_EQ(f.TrackBar1->value(), 4);
+    EXPECT_EQ(f.TrackBar2->value(), 3);
+    EXPECT_EQ(f.TrackBar3->value(), 2);
+    EXPECT_EQ(f.Panel1->Color(), 0x01020304u);
+    EXPECT_EQ(f.PendingHistoryText, "#040302");
+    f.ComboBox->setCurrentIndex(0);
+    f.ComboBoxChange();
+    EXPECT_EQ(code(), "#040302");
+}
+
+TEST_F(TForm1Refresh, ChoosingANotationChangesOnlyTheCodeField)
+{
+    TForm1& f = start();
+    f.PickColour(MakeColour(255, 128, 0));
+    f.ComboBox->setCurrentIndex(12);
+    Q_EMIT f.ComboBox->activated(12);
+    EXPECT_EQ(code(), "151,116,-12");
+    EXPECT_EQ(f.ER->text(), "255");
+    EXPECT_EQ(f.TrackBar2->value(), 128);
+    EXPECT_EQ(f.Panel1->Color(), MakeColour(255, 128, 0));
+}
+
+TEST_F(TForm1Refresh, CopyPutsTheCodeOnTheClipboardAndKeepsItSelected)
+{
+    TForm1& f = start();
+    f.PickColour(MakeColour(30, 144, 255));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(f.ToolButton13, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#1E90FF");
+    EXPECT_EQ(f.EditColor->selectedText(), "#1E90FF");
+}
+
+using TForm1Typing = FormFixture;
+
+TEST_F(TForm1Typing, ThreeHundredBecomes255)
+{
+    TForm1& f = start();
+    f.ER->setFocus();
+    QTest::keyClick(f.ER, Qt::Key_3);
+    EXPECT_EQ(f.ER->text(), "3");
+    QTest::keyClick(f.ER, Qt::Key_0);
+    EXPECT_EQ(f.ER->text(), "30");
+    QTest::keyClick(f.ER, Qt::Key_0);
+    EXPECT_EQ(f.ER->text(), "255");
+    EXPECT_EQ(f.TrackBar1->value(), 255);
+    EXPECT_EQ(code(), "#FF0000");
+}
+
+TEST_F(TForm1Typing, LettersSignsAndCommasAreDiscarded)
+{
+    TForm1& f = start();
+    type(f.EG, "1a-,.2");
+    EXPECT_EQ(f.EG->text(), "12");
+    EXPECT_EQ(code(), "#000C00");
+    EXPECT_TRUE(fakes.dialogs.shown.empty());
+}
+
+TEST_F(TForm1Typing, LeadingZerosAreRewrittenByTheRefresh)
+{
+    TForm1& f = start();
+    erase(f.EB);
+    type(f.EB, "007");
+    EXPECT_EQ(f.EB->text(), "7");
+    EXPECT_EQ(f.TrackBar3->value(), 7);
+}
+
+TEST_F(TForm1Typing, AnEmptyNeighbourShowsTheConversionErrorAndKeepsTheColour)
+{
+    TForm1& f = start();
+    f.PickColour(MakeColour(10, 20, 30));
+    erase(f.EG);  // 20, then 2 (read), then empty (not read)
+    EXPECT_TRUE(fakes.dialogs.shown.empty());
+    EXPECT_EQ(f.CurrentColor, MakeColour(10, 2, 30));
+    type(f.ER, "5");
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>{"'' is not a valid integer value"});
+    EXPECT_EQ(f.CurrentColor, MakeColour(10, 2, 30));
+    EXPECT_EQ(code(), "#0A021E");
+    EXPECT_EQ(f.ER->text(), "105");
+}
+
+TEST_F(TForm1Typing, APastedNonIntegerIsReportedWithItsText)
+{
+    TForm1& f = start();
+    f.EB->setText("1,5");
+    type(f.ER, "9");
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>{"'1,5' is not a valid integer value"});
+    EXPECT_EQ(f.CurrentColor, 0u);
+}
+
+struct SliderEditCase {
+    const char* name;
+    int red;
+    void (TForm1::*command)();
+    int expected;
+};
+
+class TForm1Edits : public FormFixture, public ::testing::WithParamInterface<SliderEditCase> {};
+
+TEST_P(TForm1Edits, MovesTheSliders)
+{
+    TForm1& f = start();
+    f.PickColour(MakeColour(GetParam().red, GetParam().red, 0));
+    (f.*GetParam().command)();
+    EXPECT_EQ(f.TrackBar1->value(), GetParam().expected);
+    EXPECT_EQ(f.TrackBar2->value(), GetParam().expected);
+    EXPECT_EQ(tavlin::Red(f.CurrentColor), GetParam().expected);
+    EXPECT_EQ(f.ER->text(), QString::number(GetParam().expected));
+}
+
+const SliderEditCase kSliderEdits[] = {
+    {"snap_25", 25, &TForm1::ToolButton7Click, 0},
+    {"snap_26", 26, &TForm1::ToolButton7Click, 51},
+    {"snap_229", 229, &TForm1::ToolButton7Click, 204},
+    {"snap_230", 230, &TForm1::ToolButton7Click, 255},
+    {"lighter_235", 235, &TForm1::ToolButton9Click, 255},
+    {"lighter_0", 0, &TForm1::ToolButton9Click, 20},
+    {"darker_19", 19, &TForm1::ToolButton11Click, 0},
+    {"darker_255", 255, &TForm1::ToolButton11Click, 235},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TForm1Edits, ::testing::ValuesIn(kSliderEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TForm1Refresh, LighterThenDarkerIsNotARoundTrip)
+{
+    TForm1& f = start();
+    f.PickColour(MakeColour(240, 0, 0));
+    QTest::mouseClick(f.ToolButton9, Qt::LeftButton);
+    EXPECT_EQ(f.TrackBar1->value(), 255);
+    QTest::mouseClick(f.ToolButton11, Qt::LeftButton);
+    EXPECT_EQ(f.TrackBar1->value(), 235);
+}
+
+TEST_F(TForm1Refresh, InvertUsesTheSwatchAndDropsTheHighByte)
+{
+    TForm1& f = start();
+    f.PickColour(0x01FFFFFFu);
+    f.Invertcolor1->trigger();
+    EXPECT_EQ(f.CurrentColor, 0u);
+    EXPECT_EQ(f.Panel1->Color(), 0u);
+    f.PickColour(MakeColour(1, 2, 3));
+    f.Invertcolor1Click();
+    f.Invertcolor1Click();
+    EXPECT_EQ(f.CurrentColor, MakeColour(1, 2, 3));
+}
+
+TEST_F(TForm1Refresh, ColourDialogOpensWithTheLastConfirmedColour)
+{
+    TForm1& f = start();
+    f.PickColour(MakeColour(1, 2, 3));
+    fakes.dialogs.colourAnswers = {QColor(255, 0, 0), std::nullopt};
+    f.ToolButton4Click();
+    EXPECT_EQ(code(), "#FF0000");
+    f.PickColour(MakeColour(9, 9, 9));
+    f.ToolButton4Click();  // cancelled
+    EXPECT_EQ(code(), "#090909");
+    ASSERT_EQ(fakes.dialogs.shown.size(), 2u);
+    EXPECT_EQ(fakes.dialogs.shown[0].initialColour, QColor(0, 0, 0));
+    EXPECT_EQ(fakes.dialogs.shown[1].initialColour, QColor(255, 0, 0));
+}
+
+using TForm1Frame = FormFixture;
+
+TEST_F(TForm1Frame, StayOnTopTwiceLeavesItOffAndSavesZero)
+{
+    TForm1& f = start();
+    f.ToolButton23->click();
+    EXPECT_TRUE(f.ToolButton23->isChecked());
+    EXPECT_TRUE(fakes.placement.stayOnTop(&f));
+    f.ToolButton23->click();
+    EXPECT_FALSE(f.ToolButton23->isChecked());
+    EXPECT_FALSE(fakes.placement.stayOnTop(&f));
+    EXPECT_EQ(fakes.placement.calls.size(), 3u);
+    ASSERT_TRUE(f.FormClose());
+    EXPECT_TRUE(readIni().contains("[Top]\nTop=0\n"));
+}
+
+TEST_F(TForm1Frame, MovesSnapToTheWorkAreaEdges)
+{
+    fakes.placement.work = QRect(0, 0, 1280, 994);  // a panel below
+    TForm1& f = start();
+    const QSize outer = f.frameGeometry().size();
+    f.move(20, 300);
+    EXPECT_EQ(f.pos(), QPoint(0, 300));
+    f.move(21, 300);
+    EXPECT_EQ(f.pos(), QPoint(21, 300));
+    f.move(500, 994 - outer.height() - 15);
+    EXPECT_EQ(f.pos(), QPoint(500, 994 - outer.height()));
+    fakes.placement.work = QRect(0, 0, outer.width() + 20, 994);
+    f.move(10, 300);
+    EXPECT_EQ(f.pos(), QPoint(20, 300));  // flush right, not left
+}
+
+TEST_F(TForm1Frame, StartPositionIsSnappedToo)
+{
+    writeIni("[Form]\nLeft=15\nTop=7\n");
+    TForm1& f = start();
+    EXPECT_EQ(f.pos(), QPoint(0, 0));
+}
+
+TEST_F(TForm1Frame, RulerSwitchReadsAndWritesItsBounds)
+{
+    TForm1& f = start();
+    f.ToolButton28->click();
+    EXPECT_TRUE(f.RulerShown);
+    EXPECT_TRUE(f.ToolButton28->isChecked());
+    EXPECT_TRUE(ruler->isVisible());
+    EXPECT_EQ(ruler->rulerSettings(), (tavlin::RulerSettings{0, 0, 200, 200, true}));
+    EXPECT_TRUE(fakes.placement.stayOnTop(ruler.get()));
+
+    ruler->move(300, 250);
+    ruler->resize(400, 220);
+    ruler->setAlways(false);
+    f.ToolButton28->click();
+    EXPECT_FALSE(ruler->isVisible());
+    EXPECT_TRUE(readIni().contains("[Ruler]\nTop=250\nLeft=300\nHeight=220\nWidth=400\nAlways=0\n"));
+
+    ruler->move(0, 0);
+    f.ToolButton28->click();
+    EXPECT_EQ(ruler->rulerSettings(), (tavlin::RulerSettings{250, 300, 220, 400, false}));
+}
+
+TEST_F(TForm1Frame, RulerClosedByItselfComesBackWithOnePress)
+{
+    TForm1& f = start();
+    f.ToolButton28->click();
+    ruler->N4->trigger();
+    EXPECT_FALSE(ruler->isVisible());
+    EXPECT_FALSE(f.RulerShown);
+    EXPECT_FALSE(f.ToolButton28->isChecked());
+    f.ToolButton28->click();
+    EXPECT_TRUE(ruler->isVisible());
+    EXPECT_TRUE(f.ToolButton28->isChecked());
+}
+
+TEST_F(TForm1Frame, SwatchMenuHasItsItemsInOrder)
+{
+    TForm1& f = start();
+    QStringList captions;
+    for (QAction* a : f.PopupMenu1->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"Градиент", "Color Mixer", "Добавить в историю", "Инвертировать цвет"}));
+    EXPECT_EQ(f.N2->text(), "Левый цвет");
+    EXPECT_EQ(f.extcolor2->text(), "Цвет текста");
+}
+
+TEST_F(TForm1Frame, AboutBoxLinksOpenWithTheDesktopAndLightUp)
+{
+    start();
+    EXPECT_EQ(about->windowTitle(), "About Tavlin Final 1.4");
+    about->Label8Click();
+    about->Label9Click();
+    ASSERT_EQ(fakes.dialogs.openedUrls.size(), 2u);
+    EXPECT_EQ(fakes.dialogs.openedUrls[0].scheme(), "mailto");
+    EXPECT_EQ(fakes.dialogs.openedUrls[1].scheme(), "https");
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(about->Label9, &enter);
+    EXPECT_EQ(about->Label9->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(about->Label9, &leave);
+    EXPECT_EQ(about->Label9->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+} // namespace
