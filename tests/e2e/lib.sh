@@ -53,10 +53,15 @@ pixel() {
     sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n1 | tr 'a-f' 'A-F'
 }
 
-# Window geometry: sets WX WY WW WH (client area, root coordinates).
+# Window geometry: sets WX WY WW WH (client area, root coordinates). xwininfo,
+# because xdotool counts a window manager's frame offset twice.
 window_geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  WX=$X; WY=$Y; WW=$WIDTH; WH=$HEIGHT
+  local info
+  info=$(xwininfo -id "$1")
+  WX=$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<<"$info")
+  WY=$(sed -n 's/.*Absolute upper-left Y: *\(-\?[0-9]*\).*/\1/p' <<<"$info")
+  WW=$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<<"$info")
+  WH=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$info")
 }
 
 # click_at X Y [BUTTON]
