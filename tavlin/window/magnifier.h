@@ -1,24 +1,103 @@
 #pragma once
-// The screen magnifier and the eyedropper (placeholder until the picking work lands).
+// The screen magnifier "Лупа" and the eyedropper: the loose controls in the main
+// window's top-left corner (view, frame, marker, zoom slider and label) and the
+// drags of the two toolbar buttons that take a colour from anywhere on the screen.
+//
+// While ToolButton1 ("Zoom") is held, Timer1 refreshes the view every 10 ms from
+// the screen round the pointer and every mouse move picks the pixel under the
+// pointer; ToolButton21 ("Пипетка") picks the same way without the view. Both
+// drags end on the release wherever it happens, and also when the window is
+// hidden or loses activation, so the cross-hair cursor and the timer never stay on.
 
 #include "platform/services.h"
 #include "tavlin/colour/notations.h"
 
+#include <QImage>
 #include <QObject>
+#include <QWidget>
 #include <functional>
 
+class QLabel;
+class QSlider;
+class QTimer;
 class QToolButton;
-class QWidget;
+
+// A shape drawn with a mask pen: a 1-pixel black outline, the interior left
+// transparent. Lets mouse events through unless asked to take them.
+class ShapeOutline : public QWidget {
+public:
+    ShapeOutline(QWidget* parent, const QRect& geometry, bool takesMouse = false);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// Image1: shows a picture at its natural size; nothing until it has one.
+class MagnifierView : public QWidget {
+public:
+    MagnifierView(QWidget* parent, const QRect& geometry);
+    // The picture shown; the view keeps the pointer, not a copy.
+    void setPicture(const QImage* picture);
+    const QImage* picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const QImage* picture_ = nullptr;
+};
 
 class Magnifier : public QObject {
     Q_OBJECT
 public:
-    Magnifier(QWidget* form, platform::Services& services, QToolButton* zoomButton,
-              QToolButton* pickButton, std::function<void(tavlin::Colour)> pick);
-    void setZoom(int z);
-    int zoom() const;
-    void setZoomLabel();
+    // The controls are made children of `form`, at its client coordinates.
+    Magnifier(QWidget* form, platform::Services& services, QToolButton* zoomButton /*ToolButton1*/,
+              QToolButton* pickButton /*ToolButton21*/, std::function<void(tavlin::Colour)> pick);
+    ~Magnifier() override;
+
+    void setZoom(int z);   // TrackBar4.Position := z (held to 2..10; TrackBar4Change runs only on a change)
+    int zoom() const;      // TrackBar4.Position
+    void setZoomLabel();   // StaticText2 := "<z>x"
+
+    MagnifierView* Image1 = nullptr;
+    ShapeOutline* Shape2 = nullptr;
+    ShapeOutline* ShapeZoom = nullptr;
+    QLabel* Label1 = nullptr;
+    QSlider* TrackBar4 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    bool ZoomActive = false;
+    bool PickActive = false;
+
+    void TrackBar4Change();
+    void ToolButton1MouseDown();
+    void ToolButton1MouseMove();
+    void ToolButton1MouseUp();
+    void Timer1Timer();
+    void ToolButton21MouseDown();
+    void ToolButton21MouseMove();
+    void ToolButton21MouseUp();
+
+    // The view's picture (empty until the first tick) and the last screen grab.
+    const QImage& viewPicture() const { return view_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int zoom_ = 2;
+    void pickScreenPixel();
+    void setMarkerSide();
+    void crossCursor(bool on);
+    void endDrags();
+
+    QWidget* form_;
+    platform::Services services_;
+    QToolButton* zoomButton_;
+    QToolButton* pickButton_;
+    std::function<void(tavlin::Colour)> pick_;
+    QImage grab_;   // the screen rectangle, reused tick after tick
+    QImage view_;   // 191 x 191, reused
+    bool crossCursor_ = false;
 };

@@ -1,5 +1,9 @@
 #pragma once
-// The palette panel "Палитра" (placeholder until the picking work lands).
+// The palette panel "Палитра": a list that chooses one of three fixed pictures and
+// the pictures themselves. A release after a press on the panel's picture takes
+// the screen pixel under the pointer at that moment, wherever on the screen the
+// pointer is (what the user sees is what is taken: the picture, its frame or,
+// after a drag, any other window).
 
 #include "platform/services.h"
 #include "tavlin/colour/notations.h"
@@ -7,10 +11,32 @@
 #include <QGroupBox>
 #include <functional>
 
+class QComboBox;
+class QLabel;
+class ShapeOutline;
+
 class PalettePanel : public QGroupBox {
     Q_OBJECT
 public:
+    // GroupBox2 at (210, 3), 198 x 240 on `form`.
     PalettePanel(QWidget* form, platform::Services& services, std::function<void(tavlin::Colour)> pick);
-    int itemIndex() const;
-    void showFirstPalette();
+
+    int itemIndex() const;     // ComboBox2.ItemIndex
+    void showFirstPalette();   // Image7 shown, Image6 hidden
+
+    QComboBox* ComboBox2 = nullptr;
+    QLabel* Image2 = nullptr;  // web-safe, bottom of the stack
+    QLabel* Image7 = nullptr;  // extra
+    QLabel* Image6 = nullptr;  // main, top of the three
+    ShapeOutline* Shape8 = nullptr;  // the frame over them all; takes the clicks
+
+    void ComboBox2Change();
+    void Image6MouseUp();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    platform::Services services_;
+    std::function<void(tavlin::Colour)> pick_;
 };

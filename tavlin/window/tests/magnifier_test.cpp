@@ -1,0 +1,322 @@
+// The magnifier and the eyedropper on fake screen and pointer.
+#include "tavlin/window/magnifier.h"
+#include "tavlin/window/magnifier_geometry.h"
+
+#include "platform/fakes/fake_services.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using tavlin::Colour;
+
+// A screen where every pixel has its own colour.
+Colour patternAt(int x, int y)
+{
+    return tavlin::MakeColour(x & 0xFF, y & 0xFF, (x >> 8) * 16 + (y >> 8));
+}
+
+class MagnifierTest : public ::testing::Test {
+protected:
+    platform::FakeServices fakes;
+    platform::Services services = fakes.services();
+    QWidget form;
+    QToolButton* zoomButton = new QToolButton(&form);
+    QToolButton* pickButton = new QToolButton(&form);
+    std::vector<Colour> picked;
+    std::unique_ptr<Magnifier> mag;
+
+    void SetUp() override
+    {
+        for (int y = 0; y < fakes.screen.image.height(); ++y)
+            for (int x = 0; x < fakes.screen.image.width(); ++x)
+                fakes.screen.image.setPixel(x, y, platform::toQRgb(patternAt(x, y)));
+        form.resize(420, 300);
+        zoomButton->setGeometry(220, 250, 40, 30);
+        pickButton->setGeometry(270, 250, 40, 30);
+        mag = std::make_unique<Magnifier>(&form, services, zoomButton, pickButton,
+                                          [this](Colour c) { picked.push_back(c); });
+        form.show();
+        fakes.pointer.pos = QPoint(640, 512);
+    }
+    void TearDown() override
+    {
+        mag.reset();
+        while (QApplication::overrideCursor())  // never leak a cursor into the next test
+            QApplication::restoreOverrideCursor();
+    }
+
+    Qt::CursorShape cursorShape() const
+    {
+        return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+    }
+    // A view pixel as the screen colour it shows.
+    Colour viewPixel(const QImage& shown, int x, int y) const
+    {
+        return platform::fromQRgb(shown.pixel(x, y)) & 0xFFFFFFu;
+    }
+};
+
+struct DragCase {
+    const char* name;
+    bool zoomButton;
+    Qt::MouseButton button;
+    bool timer;
+};
+
+const DragCase kDragCases[] = {
+    {"MagnifierLeft", true, Qt::LeftButton, true},
+    {"MagnifierRight", true, Qt::RightButton, true},
+    {"EyedropperLeft", false, Qt::LeftButton, false},
+    {"EyedropperMiddle", false, Qt::MiddleButton, false},
+};
+
+class Drag : public MagnifierTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(Drag, PressMoveReleaseAnywhere)
+{
+    const DragCase& c = GetParam();
+    QToolButton* b = c.zoomButton ? zoomButton : pickButton;
+    bool& active = c.zoomButton ? mag->ZoomActive : mag->PickActive;
+
+    QTest::mouseMove(b, QPoint(5, 5));  // not pressed: no pick
+    EXPECT_TRUE(picked.empty());
+
+    QTest::mousePress(b, c.button, {}, QPoint(5, 5));
+    EXPECT_TRUE(active);
+    EXPECT_EQ(cursorShape(), Qt::CrossCursor);
+    EXPECT_EQ(mag->Timer1->isActive(), c.timer);
+    EXPECT_EQ(mag->Timer1->interval(), 10);
+    EXPECT_TRUE(picked.empty()) << "a press alone picks nothing";
+
+    // Moves far outside the window: the pixel under the pointer each time.
+    const QPoint points[] = {{1000, 20}, {3, 1020}};
+    for (QPoint p : points) {
+        fakes.pointer.pos = p;
+        QTest::mouseMove(b, b->mapFromGlobal(p));
+        ASSERT_FALSE(picked.empty());
+        EXPECT_EQ(picked.back(), patternAt(p.x(), p.y()));
+    }
+    EXPECT_EQ(picked.size(), 2u);
+
+    QTest::mouseRelease(b, c.button, {}, QPoint(-500, 700));
+    EXPECT_FALSE(active);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(mag->Timer1->isActive());
+
+    QTest::mouseMove(b, QPoint(5, 5));
+    EXPECT_EQ(picked.size(), 2u) << "no pick after the release";
+    if (!c.timer) {
+        EXPECT_EQ(fakes.screen.grabs, 0) << "the eyedropper never grabs";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, Drag, ::testing::ValuesIn(kDragCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MagnifierTest, HeldStillTheViewFollowsTheScreenAndTheColourStays)
+{
+    EXPECT_EQ(mag->Image1->picture(), nullptr) << "no picture before the first press";
+    EXPECT_EQ(fakes.screen.grabs, 0);
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen.grabs >= 3; }, 2000)) << "the timer ticks";
+
+    const int dx = 48;  // z = 2
+    QImage shown = mag->Image1->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(191, 191));
+    for (int y = 0; y < 191; y += 7)
+        for (int x = 0; x < 191; x += 5)
+            ASSERT_EQ(viewPixel(shown, x, y), patternAt(640 - dx + x * 96 / 191, 512 - dx + y * 96 / 191))
+                << x << "," << y;
+    EXPECT_EQ(viewPixel(shown, 96, 96), patternAt(640, 512)) << "the cursor pixel under the marker";
+
+    // The screen changes under the still pointer: the view follows, the colour does not.
+    fakes.screen.fill(QRect(600, 480, 100, 100), 0x00123456);
+    const int before = fakes.screen.grabs;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen.grabs >= before + 2; }, 2000));
+    shown = mag->Image1->grab().toImage();
+    EXPECT_EQ(viewPixel(shown, 96, 96), 0x00123456u);
+    EXPECT_TRUE(picked.empty());
+    EXPECT_EQ(fakes.screen.pixelReads, 0);
+
+    QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    const int after = fakes.screen.grabs;
+    QTest::qWait(60);
+    EXPECT_EQ(fakes.screen.grabs, after) << "no ticks once released";
+    EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 96, 96), 0x00123456u) << "the last picture stays";
+}
+
+struct ZoomCase {
+    const char* name;
+    int z;
+    QPoint cursor;
+    QPoint viewPoint;   // a point of the view
+    QPoint screenPoint; // the screen pixel it shows; (-1,-1): off the screen, black
+};
+
+const ZoomCase kZoomCases[] = {
+    {"Zoom10Centre", 10, {300, 200}, {96, 96}, {300, 200}},
+    {"Zoom10Corner", 10, {300, 200}, {0, 0}, {290, 190}},
+    {"Zoom5RightEdge", 5, {300, 200}, {190, 100}, {300 - 19 + 190 * 38 / 191, 200 - 19 + 100 * 38 / 191}},
+    {"CursorAtOriginCursorPixel", 2, {0, 0}, {96, 96}, {0, 0}},
+    {"CursorAtOriginOffScreen", 2, {0, 0}, {10, 150}, {-1, -1}},
+    {"BottomRightOffScreen", 3, {1279, 1023}, {150, 150}, {-1, -1}},
+};
+
+class ZoomedView : public MagnifierTest, public ::testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(ZoomedView, ShowsTheScreenEnlarged)
+{
+    const ZoomCase& c = GetParam();
+    mag->setZoom(c.z);
+    fakes.pointer.pos = c.cursor;
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    mag->Timer1Timer();
+    const QImage shown = mag->Image1->grab().toImage();
+    const Colour want = c.screenPoint.x() < 0 ? 0u : patternAt(c.screenPoint.x(), c.screenPoint.y());
+    EXPECT_EQ(viewPixel(shown, c.viewPoint.x(), c.viewPoint.y()), want);
+    QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZoomedView, ::testing::ValuesIn(kZoomCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MagnifierTest, GrabBufferAndViewAreReusedTickAfterTick)
+{
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    mag->Timer1Timer();
+    const uchar* view = mag->viewPicture().constBits();
+    for (int i = 0; i < 5; ++i) {
+        fakes.pointer.pos += QPoint(3, 1);
+        mag->Timer1Timer();
+    }
+    EXPECT_EQ(mag->viewPicture().constBits(), view);
+    QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+TEST_F(MagnifierTest, MinimisedWindowSkipsTicks)
+{
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    form.setWindowState(Qt::WindowMinimized);
+    const int before = fakes.screen.grabs;
+    mag->Timer1Timer();
+    EXPECT_EQ(fakes.screen.grabs, before);
+    form.setWindowState(Qt::WindowNoState);
+    QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+struct EndCase {
+    const char* name;
+    bool zoomButton;
+    int how;  // 0: window hidden, 1: window deactivated, 2: button hidden
+};
+
+const EndCase kEndCases[] = {
+    {"MagnifierWindowHidden", true, 0},   {"MagnifierDeactivated", true, 1},
+    {"MagnifierButtonHidden", true, 2},   {"EyedropperWindowHidden", false, 0},
+    {"EyedropperDeactivated", false, 1},
+};
+
+class DragEnds : public MagnifierTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(DragEnds, WithoutARelease)
+{
+    const EndCase& c = GetParam();
+    QToolButton* b = c.zoomButton ? zoomButton : pickButton;
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    if (c.how == 0) {
+        form.hide();
+    } else if (c.how == 1) {
+        QEvent e(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&form, &e);
+    } else {
+        b->hide();
+    }
+    EXPECT_FALSE(mag->ZoomActive);
+    EXPECT_FALSE(mag->PickActive);
+    EXPECT_FALSE(mag->Timer1->isActive());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DragEnds, ::testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MagnifierTest, DestroyedMidDragLeavesNoCursor)
+{
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    mag.reset();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Start-up: the slider from the stored zoom, then the label; the marker keeps its
+// designed 5 x 5 until the slider changes or the magnifier is pressed.
+struct StartCase {
+    const char* name;
+    int stored;
+    int zoom;
+    const char* label;
+    int markerBeforePress;
+};
+
+const StartCase kStartCases[] = {
+    {"Default", 2, 2, "2x", 5},     {"Fifty", 50, 10, "10x", 11}, {"One", 1, 2, "2x", 5},
+    {"Fifteen", 15, 10, "10x", 11}, {"Four", 4, 4, "4x", 5},
+};
+
+class StartUp : public MagnifierTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartUp, ZoomLabelAndMarker)
+{
+    const StartCase& c = GetParam();
+    EXPECT_EQ(mag->ShapeZoom->geometry(), QRect(104, 115, 5, 5));
+    mag->setZoom(c.stored);
+    mag->setZoomLabel();
+    EXPECT_EQ(mag->zoom(), c.zoom);
+    EXPECT_EQ(mag->TrackBar4->value(), c.zoom);
+    EXPECT_EQ(mag->StaticText2->text(), QString::fromLatin1(c.label));
+    EXPECT_EQ(mag->ShapeZoom->size(), QSize(c.markerBeforePress, c.markerBeforePress));
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(mag->ShapeZoom->size(), QSize(c.zoom + 1, c.zoom + 1));
+    EXPECT_EQ(mag->ShapeZoom->pos(), QPoint(104, 115));
+    QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StartUp, ::testing::ValuesIn(kStartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MagnifierTest, SliderMovesSetLabelAndMarker)
+{
+    QTest::keyClick(mag->TrackBar4, Qt::Key_Right);
+    EXPECT_EQ(mag->zoom(), 3);
+    EXPECT_EQ(mag->StaticText2->text(), QStringLiteral("3x"));
+    EXPECT_EQ(mag->ShapeZoom->size(), QSize(4, 4));
+    QTest::keyClick(mag->TrackBar4, Qt::Key_End);
+    EXPECT_EQ(mag->StaticText2->text(), QStringLiteral("10x"));
+    EXPECT_EQ(mag->ShapeZoom->size(), QSize(11, 11));
+}
+
+TEST_F(MagnifierTest, ControlsSitWhereTheWindowHasThem)
+{
+    EXPECT_EQ(mag->Image1->geometry(), QRect(9, 20, 191, 191));
+    EXPECT_EQ(mag->Shape2->geometry(), QRect(8, 19, 193, 193));
+    EXPECT_EQ(mag->TrackBar4->geometry(), QRect(6, 214, 161, 22));
+    EXPECT_EQ(mag->StaticText2->geometry(), QRect(169, 214, 32, 22));
+    EXPECT_EQ(mag->Label1->text(), QStringLiteral("Лупа"));
+    EXPECT_EQ(mag->Label1->pos(), QPoint(14, 2));
+    EXPECT_EQ(mag->TrackBar4->minimum(), 2);
+    EXPECT_EQ(mag->TrackBar4->maximum(), 10);
+    EXPECT_EQ(mag->TrackBar4->toolTip(), QStringLiteral("Увеличение"));
+    EXPECT_FALSE(mag->Timer1->isActive());
+}
+
+} // namespace
