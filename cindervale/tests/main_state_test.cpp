@@ -1,0 +1,154 @@
+#include "cindervale/main_state.h"
+
+#include <gtest/gtest.h>
+
+using namespace cindervale;
+
+namespace {
+
+// Failures name the row, not its bytes.
+template <class Case>
+auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
+{
+    return os << c.name;
+}
+
+// One refresh from given box texts and bar positions.
+struct RefreshCase {
+    const char* name;
+    std::array<std::string, 3> boxes;
+    std::array<int, 3> bars;
+    std::array<std::string, 3> boxesAfter;
+    std::array<int, 3> barsAfter;
+    const char* code;
+    const char* dith;
+    std::uint32_t swatch;
+    const char* colourName;
+};
+
+class Refresh : public ::testing::TestWithParam<RefreshCase> {};
+
+TEST_P(Refresh, DerivesEveryView)
+{
+    const RefreshCase& c = GetParam();
+    MainViews v;
+    v.boxes = c.boxes;
+    v.bars = c.bars;
+    UpdateColor(v);
+    EXPECT_EQ(v.boxes, c.boxesAfter);
+    EXPECT_EQ(v.bars, c.barsAfter);
+    EXPECT_EQ(v.code, c.code);
+    EXPECT_EQ(v.dith, c.dith);
+    EXPECT_EQ(v.swatch, c.swatch);
+    EXPECT_EQ(v.name, c.colourName);
+}
+
+const RefreshCase kRefreshCases[] = {
+    {"initial_black", {"0", "0", "0"}, {0, 0, 0}, {"0", "0", "0"}, {0, 0, 0}, "#000000", "yes", 0, "Black"},
+    {"typed_300_clamps", {"300", "0", "0"}, {30, 0, 0}, {"255", "0", "0"}, {255, 0, 0}, "#FF0000", "yes", 0x0000FF,
+     "Red"},
+    {"emptied_box_at_zero_stays_empty", {"", "0", "0"}, {0, 0, 0}, {"", "0", "0"}, {0, 0, 0}, "#000000", "yes", 0,
+     "Black"},
+    {"emptied_box_refilled_by_moving_bar", {"", "51", "0"}, {20, 51, 0}, {"0", "51", "0"}, {0, 51, 0}, "#003300",
+     "yes", 0x003300, "None"},
+    {"leading_zeros_rewritten", {"007", "0", "0"}, {0, 0, 0}, {"7", "0", "0"}, {7, 0, 0}, "#070000", "no", 7, "None"},
+    {"leading_zeros_kept_when_bar_still", {"007", "0", "0"}, {7, 0, 0}, {"007", "0", "0"}, {7, 0, 0}, "#070000", "no",
+     7, "None"},
+    {"pasted_negative", {" -5", "0", "0"}, {9, 0, 0}, {"0", "0", "0"}, {0, 0, 0}, "#000000", "yes", 0, "Black"},
+    {"pasted_exponent", {"1e3", "0", "0"}, {0, 0, 0}, {"255", "0", "0"}, {255, 0, 0}, "#FF0000", "yes", 0xFF, "Red"},
+    {"pasted_fraction_rounds_half_even", {"12.5", "13.5", "0"}, {0, 0, 0}, {"12", "14", "0"}, {12, 14, 0},
+     "#0C0E00", "no", 0x0E0C, "None"},
+    {"fraction_kept_when_bar_already_there", {"102.4", "0", "0"}, {102, 0, 0}, {"102.4", "0", "0"}, {102, 0, 0},
+     "#660000", "no", 102, "None"},
+    {"pasted_letters_read_as_zero", {"abc", "0", "0"}, {40, 0, 0}, {"0", "0", "0"}, {0, 0, 0}, "#000000", "yes", 0,
+     "Black"},
+    {"all_clamped", {"999", "-1", "256"}, {0, 0, 0}, {"255", "0", "255"}, {255, 0, 255}, "#FF00FF", "yes", 0xFF00FF,
+     "Fuchsia/Magenta"},
+    {"aqua_named", {"0", "255", "255"}, {0, 255, 255}, {"0", "255", "255"}, {0, 255, 255}, "#00FFFF", "yes",
+     0xFFFF00, "Aqua/Cyan"},
+    {"gray_dithers", {"128", "128", "128"}, {128, 128, 128}, {"128", "128", "128"}, {128, 128, 128}, "#808080", "no",
+     0x808080, "Gray"},
+};
+
+INSTANTIATE_TEST_SUITE_P(States, Refresh, ::testing::ValuesIn(kRefreshCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Refresh, WritesInItsOrder)
+{
+    MainViews v;
+    v.boxes = {"300", "-4", "0"};
+    v.bars = {0, 0, 7};
+    using T = ViewWrite::Target;
+    const std::vector<ViewWrite> w = UpdateColor(v);
+    std::vector<std::pair<T, int>> order;
+    for (const ViewWrite& x : w)
+        order.emplace_back(x.target, x.index);
+    const std::vector<std::pair<T, int>> expected = {
+        {T::Box, 0}, {T::Box, 1}, {T::Dith, 0}, {T::Code, 0}, {T::Swatch, 0},
+        {T::Bar, 0}, {T::Bar, 1}, {T::Bar, 2}, {T::Name, 0},
+    };
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(w[0].text, "255");
+    EXPECT_EQ(w[1].text, "0");
+    EXPECT_EQ(w[3].text, "#FF0000");
+    EXPECT_EQ(w[7].number, 0);
+}
+
+struct CaretCase {
+    const char* name;
+    const char* oldText;
+    int oldCaret;
+    const char* newText;
+    int caret;
+};
+
+class Caret : public ::testing::TestWithParam<CaretCase> {};
+
+TEST_P(Caret, StaysWhereTheUserTyped)
+{
+    const CaretCase& c = GetParam();
+    EXPECT_EQ(CaretAfterRewrite(c.oldText, c.oldCaret, c.newText), c.caret);
+}
+
+const CaretCase kCaretCases[] = {
+    {"typing_over_code", "#3000000", 2, "#300000", 2},
+    {"first_digit_without_hash", "3", 1, "#300000", 2},
+    {"hash_already_there", "#", 1, "#000000", 1},
+    {"held_to_new_length", "#0000001234", 11, "#000000", 7},
+    {"component_shortened", "007", 3, "7", 1},
+    {"negative_caret", "x", -1, "#000000", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Caret, ::testing::ValuesIn(kCaretCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComponentKeys, OnlyDigitsAndBackspace)
+{
+    for (char32_t ch = 0; ch < 256; ++ch)
+        EXPECT_EQ(AcceptsComponentKey(ch), ch == 8 || (ch >= '0' && ch <= '9')) << static_cast<int>(ch);
+    EXPECT_FALSE(AcceptsComponentKey(U'\u0661'));  // a digit of another script
+}
+
+struct FlagCase {
+    const char* name;
+    const char* stored;
+    bool set;
+};
+
+class StoredFlag : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(StoredFlag, FirstCharacterAfterTrim)
+{
+    EXPECT_EQ(FlagIsSet(GetParam().stored), GetParam().set);
+}
+
+const FlagCase kFlagCases[] = {
+    {"upper_t", "T", true},         {"blanks_around", "  T  ", true},  {"word", "True", true},
+    {"lower_t", "t", false},        {"f", "F", false},                {"empty", "", false},
+    {"blanks_only", "   ", false},  {"tab_is_not_a_blank", "\tT", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredFlag, ::testing::ValuesIn(kFlagCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

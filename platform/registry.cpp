@@ -1,0 +1,345 @@
+#include "registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+const QByteArray kHeader = "REGEDIT4";
+
+QByteArray rootName(RegistryRoot)
+{
+    return "HKEY_CURRENT_USER";
+}
+
+// The file as lines without their ends; remembers the line end it used.
+struct RegText {
+    QList<QByteArray> lines;
+    QByteArray eol = "\n";
+};
+
+RegText readLines(const QString& path)
+{
+    RegText t;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return t;
+    const QByteArray all = f.readAll();
+    if (all.contains("\r\n"))
+        t.eol = "\r\n";
+    t.lines = all.split('\n');
+    if (!t.lines.isEmpty() && t.lines.last().isEmpty())
+        t.lines.removeLast();
+    for (QByteArray& l : t.lines)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    return t;
+}
+
+// "[HKEY_CURRENT_USER\Software\...]" -> the path inside the brackets, or nothing.
+std::optional<QByteArray> keyOfLine(const QByteArray& line)
+{
+    const QByteArray t = line.trimmed();
+    if (t.size() < 2 || t.front() != '[' || t.back() != ']')
+        return std::nullopt;
+    return t.mid(1, t.size() - 2);
+}
+
+bool sameKey(const QByteArray& a, const QByteArray& b)
+{
+    return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+}
+
+// A quoted string starting at `at` (the opening quote): its text and the index after
+// the closing quote, or nothing when it is not closed.
+std::optional<std::pair<QByteArray, qsizetype>> quoted(const QByteArray& s, qsizetype at)
+{
+    if (at >= s.size() || s[at] != '"')
+        return std::nullopt;
+    QByteArray out;
+    for (qsizetype i = at + 1; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '\\') {
+            if (i + 1 >= s.size())
+                return std::nullopt;
+            out += s[++i];
+        } else if (c == '"') {
+            return std::make_pair(out, i + 1);
+        } else {
+            out += c;
+        }
+    }
+    return std::nullopt;
+}
+
+QByteArray escaped(const QByteArray& s)
+{
+    QByteArray out;
+    for (const char c : s) {
+        if (c == '\\' || c == '"')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// A value line: its name ("" for the default value "@") and the data after "=".
+struct ValueLine {
+    QByteArray name;
+    QByteArray data;
+};
+
+std::optional<ValueLine> parseValueLine(const QByteArray& line)
+{
+    const QByteArray t = line.trimmed();
+    if (t.startsWith('@')) {
+        const qsizetype eq = t.indexOf('=');
+        if (eq < 0 || !t.left(eq).trimmed().endsWith('@'))
+            return std::nullopt;
+        return ValueLine{QByteArray(), t.mid(eq + 1).trimmed()};
+    }
+    const auto name = quoted(t, 0);
+    if (!name)
+        return std::nullopt;
+    qsizetype i = name->second;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t'))
+        ++i;
+    if (i >= t.size() || t[i] != '=')
+        return std::nullopt;
+    return ValueLine{name->first, t.mid(i + 1).trimmed()};
+}
+
+// The text of string data: "..." or hex(1):41,42,00. Nothing for other types or
+// data that does not parse.
+std::optional<QByteArray> stringData(const QByteArray& data)
+{
+    if (data.startsWith('"')) {
+        const auto q = quoted(data, 0);
+        if (!q || !data.mid(q->second).trimmed().isEmpty())
+            return std::nullopt;
+        return q->first;
+    }
+    const QByteArray lower = data.toLower();
+    if (lower.startsWith("hex(1):")) {
+        QByteArray bytes;
+        for (QByteArray part : data.mid(7).split(',')) {
+            part = part.trimmed();
+            if (part.isEmpty())
+                continue;
+            bool ok = false;
+            const uint b = part.toUInt(&ok, 16);
+            if (!ok || b > 255 || part.size() > 2)
+                return std::nullopt;
+            bytes += static_cast<char>(b);
+        }
+        const qsizetype nul = bytes.indexOf('\0');
+        return nul < 0 ? bytes : bytes.left(nul);
+    }
+    return std::nullopt;
+}
+
+// Lines [first, last) of the value starting at `first`: hex data may go on over
+// lines ending in a backslash.
+qsizetype valueEnd(const QList<QByteArray>& lines, qsizetype first, const QByteArray& data)
+{
+    qsizetype i = first + 1;
+    if (data.startsWith('"'))
+        return i;
+    QByteArray cur = lines[first].trimmed();
+    while (cur.endsWith('\\') && i < lines.size()) {
+        cur = lines[i].trimmed();
+        ++i;
+    }
+    return i;
+}
+
+struct Found {
+    qsizetype keyLine = -1;    // the key's header line
+    qsizetype keyEnd = -1;     // first line after the key's section
+    qsizetype valueLine = -1;  // the value's first line
+    qsizetype valueEnd = -1;   // first line after it
+    std::optional<ValueLine> value;
+};
+
+Found find(const QList<QByteArray>& lines, const QByteArray& fullKey, const QByteArray& name)
+{
+    Found f;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto key = keyOfLine(lines[i]);
+        if (!key)
+            continue;
+        if (f.keyLine >= 0) {
+            f.keyEnd = i;
+            break;
+        }
+        if (sameKey(*key, fullKey))
+            f.keyLine = i;
+    }
+    if (f.keyLine < 0)
+        return f;
+    if (f.keyEnd < 0)
+        f.keyEnd = lines.size();
+    for (qsizetype i = f.keyLine + 1; i < f.keyEnd; ++i) {
+        const auto v = parseValueLine(lines[i]);
+        if (!v)
+            continue;
+        const qsizetype end = valueEnd(lines, i, v->data);
+        if (sameKey(v->name, name)) {
+            f.valueLine = i;
+            f.valueEnd = end;
+            f.value = v;
+            return f;
+        }
+        i = end - 1;
+    }
+    return f;
+}
+
+QByteArray fullKeyPath(RegistryRoot root, const QString& keyPath)
+{
+    QString p = keyPath;
+    while (p.startsWith(u'\\'))
+        p.remove(0, 1);
+    return rootName(root) + '\\' + p.toUtf8();
+}
+
+} // namespace
+
+FileRegistry::FileRegistry(QString path) : path_(std::move(path)) {}
+
+QString FileRegistry::defaultPath(const QString& fileName)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kvt/") + fileName;
+}
+
+QString FileRegistry::RegReadText(RegistryRoot root, const QString& keyPath, const QString& name,
+                                  const QString& def)
+{
+    const RegText t = readLines(path_);
+    const Found f = find(t.lines, fullKeyPath(root, keyPath), name.toUtf8());
+    if (!f.value)
+        return def;
+    const auto text = stringData(f.value->data);
+    return text ? QString::fromUtf8(*text) : def;
+}
+
+void FileRegistry::RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name,
+                                const QString& text)
+{
+    RegText t = readLines(path_);
+    const QByteArray key = fullKeyPath(root, keyPath);
+    const QByteArray line = '"' + escaped(name.toUtf8()) + "\"=\"" + escaped(text.toUtf8()) + '"';
+
+    const bool hasHeader = [&] {
+        for (const QByteArray& l : t.lines)
+            if (!l.trimmed().isEmpty())
+                return l.trimmed().startsWith(kHeader) || l.trimmed().startsWith("Windows Registry Editor");
+        return false;
+    }();
+    if (!hasHeader) {
+        t.lines.prepend(QByteArray());
+        t.lines.prepend(kHeader);
+    }
+
+    const Found f = find(t.lines, key, name.toUtf8());
+    if (f.valueLine >= 0) {
+        t.lines.remove(f.valueLine, f.valueEnd - f.valueLine);
+        t.lines.insert(f.valueLine, line);
+    } else if (f.keyLine >= 0) {
+        // After the key's last non-blank line.
+        qsizetype at = f.keyEnd;
+        while (at > f.keyLine + 1 && t.lines[at - 1].trimmed().isEmpty())
+            --at;
+        t.lines.insert(at, line);
+    } else {
+        if (!t.lines.isEmpty() && !t.lines.last().trimmed().isEmpty())
+            t.lines.append(QByteArray());
+        t.lines.append('[' + key + ']');
+        t.lines.append(line);
+    }
+
+    QByteArray out;
+    for (const QByteArray& l : t.lines)
+        out += l + t.eol;
+
+    const QFileInfo info(path_);
+    if (!QDir().mkpath(info.absolutePath()))
+        return;
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(out) != out.size()) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
+
+#ifdef Q_OS_WIN
+namespace {
+
+class WinRegistry final : public IRegistry {
+public:
+    QString RegReadText(RegistryRoot, const QString& keyPath, const QString& name,
+                        const QString& def) override
+    {
+        HKEY key = nullptr;
+        if (RegOpenKeyW(HKEY_CURRENT_USER, reinterpret_cast<LPCWSTR>(keyPath.utf16()), &key) != ERROR_SUCCESS)
+            return def;
+        QString result = def;
+        DWORD type = 0;
+        DWORD size = 0;
+        const auto* wname = reinterpret_cast<LPCWSTR>(name.utf16());
+        if (RegQueryValueExW(key, wname, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ) {
+            QByteArray buf(static_cast<qsizetype>(size) + 2, '\0');
+            DWORD got = size;
+            if (RegQueryValueExW(key, wname, nullptr, &type, reinterpret_cast<LPBYTE>(buf.data()), &got) ==
+                ERROR_SUCCESS) {
+                const auto* chars = reinterpret_cast<const char16_t*>(buf.constData());
+                qsizetype n = 0;
+                while (n < static_cast<qsizetype>(got / 2) && chars[n] != 0)
+                    ++n;
+                result = QString::fromUtf16(chars, n);
+            }
+        }
+        RegCloseKey(key);
+        return result;
+    }
+
+    void RegWriteText(RegistryRoot, const QString& keyPath, const QString& name, const QString& text) override
+    {
+        HKEY key = nullptr;
+        if (RegCreateKeyW(HKEY_CURRENT_USER, reinterpret_cast<LPCWSTR>(keyPath.utf16()), &key) != ERROR_SUCCESS)
+            return;
+        RegSetValueExW(key, reinterpret_cast<LPCWSTR>(name.utf16()), 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(text.utf16()), static_cast<DWORD>(text.size() * 2));
+        RegCloseKey(key);
+    }
+};
+
+} // namespace
+#endif
+
+std::unique_ptr<IRegistry> makeUserRegistry(const QString& fileName)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(fileName);
+    return std::make_unique<WinRegistry>();
+#else
+    return std::make_unique<FileRegistry>(FileRegistry::defaultPath(fileName));
+#endif
+}
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+// String values under HKEY_CURRENT_USER, as the Windows registry keeps them.
+//
+// On Windows these are the real registry. Elsewhere the current user's part of it
+// is a text file in the REGEDIT4 export format, by default
+// <XDG config>/kvt/<file> (e.g. ~/.config/kvt/Cindervale2k.reg):
+//
+//   REGEDIT4
+//
+//   [HKEY_CURRENT_USER\Software\kvt\Cindervale2k]
+//   "OnTop"="F"
+//
+// - Key paths and value names match without regard to letter case, as in the
+//   registry; the first of duplicate keys or values is the one read and written.
+// - Only string values read back: a quoted string, or hex(1): bytes up to the first
+//   NUL. Any other type (dword:, hex:, hex(2):, ...), a missing file, key or value,
+//   or a line that does not parse (a truncated or corrupt file) gives the default.
+// - Strings are UTF-8 with "\" and the quote written as \\ and \".
+// - A write reads the file afresh, replaces or adds only its own value (a new value
+//   at the end of its key, a new key at the end of the file), keeps every other
+//   line byte for byte, and replaces the file atomically (QSaveFile), creating its
+//   folder when needed. A failed write changes nothing and is silent.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace platform {
+
+enum class RegistryRoot { CurrentUser };
+
+class IRegistry {
+public:
+    virtual ~IRegistry() = default;
+    // The string value `name` of `keyPath` (e.g. "Software\\kvt\\Cindervale2k"), or
+    // `def` when there is none.
+    virtual QString RegReadText(RegistryRoot root, const QString& keyPath, const QString& name,
+                                const QString& def) = 0;
+    // Writes the string value, creating the key when needed. Failures are silent.
+    virtual void RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name,
+                              const QString& text) = 0;
+};
+
+// The registry kept in a REGEDIT4 text file at `path`.
+class FileRegistry final : public IRegistry {
+public:
+    explicit FileRegistry(QString path);
+    const QString& path() const { return path_; }
+
+    QString RegReadText(RegistryRoot root, const QString& keyPath, const QString& name,
+                        const QString& def) override;
+    void RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name,
+                      const QString& text) override;
+
+    // <XDG config>/kvt/<fileName>.
+    static QString defaultPath(const QString& fileName);
+
+private:
+    QString path_;
+};
+
+// The current user's registry of this platform: the real one on Windows, else a
+// FileRegistry at FileRegistry::defaultPath(fileName).
+std::unique_ptr<IRegistry> makeUserRegistry(const QString& fileName);
+
+} // namespace platform

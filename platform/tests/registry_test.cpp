@@ -1,0 +1,171 @@
+#include "platform/registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using platform::FileRegistry;
+using platform::RegistryRoot;
+
+namespace {
+
+const QString kKey = QStringLiteral("Software\\kvt\\Cindervale2k");
+
+class RegistryFile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("kvt/test.reg")); }
+    void writeFile(const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readFile() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString read(const QString& name, const QString& def = QStringLiteral("DEF"))
+    {
+        FileRegistry reg(path());
+        return reg.RegReadText(RegistryRoot::CurrentUser, kKey, name, def);
+    }
+    void write(const QString& name, const QString& text)
+    {
+        FileRegistry reg(path());
+        reg.RegWriteText(RegistryRoot::CurrentUser, kKey, name, text);
+    }
+};
+
+// What one stored file gives for the value "LastCode".
+struct ReadCase {
+    const char* name;
+    const char* file;
+    const char* expected;
+};
+
+class RegistryRead : public RegistryFile, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(RegistryRead, GivesStringOrDefault)
+{
+    writeFile(GetParam().file);
+    EXPECT_EQ(read(QStringLiteral("LastCode")), QString::fromUtf8(GetParam().expected));
+}
+
+const ReadCase kReadCases[] = {
+    {"plain_string", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"#336699\"\n",
+     "#336699"},
+    {"crlf_lines", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\r\n\"LastCode\"=\"#336699\"\r\n",
+     "#336699"},
+    {"key_and_name_any_case", "REGEDIT4\n[hkey_current_user\\SOFTWARE\\KVT\\cindervale2k]\n\"lastcode\"=\"zzz\"\n", "zzz"},
+    {"escapes", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"a\\\\b\\\"c\"\n",
+     "a\\b\"c"},
+    {"blanks_kept", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"  T \"\n", "  T "},
+    {"empty_string", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"\"\n", ""},
+    {"hex1_string_to_nul", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=hex(1):41,42,00,43\n",
+     "AB"},
+    {"dword_is_default", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=dword:00000001\n",
+     "DEF"},
+    {"binary_is_default", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=hex:23,30,30\n",
+     "DEF"},
+    {"expand_string_is_default",
+     "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=hex(2):41,00\n", "DEF"},
+    {"value_in_other_key", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Other]\n\"LastCode\"=\"#111111\"\n", "DEF"},
+    {"value_after_next_key",
+     "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"OnTop\"=\"T\"\n[HKEY_CURRENT_USER\\X]\n"
+     "\"LastCode\"=\"#111111\"\n",
+     "DEF"},
+    {"truncated_string", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"#3366", "DEF"},
+    {"truncated_header", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kv", "DEF"},
+    {"garbage", "\x01\x02\xff\xfe garbage [[[ \"LastCode\"=\"x\" \n\x00\x00", "DEF"},
+    {"first_duplicate_wins",
+     "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"#010101\"\n\"LastCode\"=\"#020202\"\n",
+     "#010101"},
+    {"after_continued_hex",
+     "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"Blob\"=hex:01,02,\\\n  \"LastCode\"=\"x\"\n"
+     "\"LastCode\"=\"#ABCDEF\"\n",
+     "#ABCDEF"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, RegistryRead, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RegistryFile, MissingFileGivesDefaultAndWriteCreatesFolderAndFile)
+{
+    EXPECT_EQ(read(QStringLiteral("OnTop"), QStringLiteral("F")), QStringLiteral("F"));
+    write(QStringLiteral("OnTop"), QStringLiteral("T"));
+    EXPECT_EQ(readFile(), QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"OnTop\"=\"T\"\n"));
+    EXPECT_EQ(read(QStringLiteral("OnTop")), QStringLiteral("T"));
+}
+
+TEST_F(RegistryFile, WritesKeepOtherKeysValuesAndLines)
+{
+    writeFile("REGEDIT4\r\n"
+              "\r\n"
+              "; a comment\r\n"
+              "[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\r\n"
+              "\"OnTop\"=dword:00000001\r\n"
+              "\"Blob\"=hex:01,02,\\\r\n"
+              "  03,04\r\n"
+              "\r\n"
+              "[HKEY_CURRENT_USER\\Software\\Other]\r\n"
+              "\"LastCode\"=\"keep\"\r\n");
+    write(QStringLiteral("OnTop"), QStringLiteral("F"));
+    write(QStringLiteral("LastCode"), QStringLiteral("#1E90FF"));
+    write(QStringLiteral("Blob"), QStringLiteral("a\"b\\"));
+    EXPECT_EQ(readFile(), QByteArray("REGEDIT4\r\n"
+                                     "\r\n"
+                                     "; a comment\r\n"
+                                     "[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\r\n"
+                                     "\"OnTop\"=\"F\"\r\n"
+                                     "\"Blob\"=\"a\\\"b\\\\\"\r\n"
+                                     "\"LastCode\"=\"#1E90FF\"\r\n"
+                                     "\r\n"
+                                     "[HKEY_CURRENT_USER\\Software\\Other]\r\n"
+                                     "\"LastCode\"=\"keep\"\r\n"));
+    EXPECT_EQ(read(QStringLiteral("Blob")), QStringLiteral("a\"b\\"));
+    EXPECT_EQ(read(QStringLiteral("OnTop")), QStringLiteral("F"));
+}
+
+TEST_F(RegistryFile, TextRoundTripsThroughFile)
+{
+    const QString texts[] = {QString(), QStringLiteral("#000000"), QStringLiteral(" spaced "),
+                             QStringLiteral("quote\" and \\ back"), QStringLiteral("Ünïcödé")};
+    for (const QString& t : texts) {
+        write(QStringLiteral("LastCode"), t);
+        EXPECT_EQ(read(QStringLiteral("LastCode")), t) << t.toStdString();
+    }
+}
+
+TEST_F(RegistryFile, GarbageFileIsRepairedWithoutLosingIt)
+{
+    writeFile("not a registry file\n");
+    write(QStringLiteral("ShowWindow"), QStringLiteral("T"));
+    EXPECT_EQ(readFile(), QByteArray("REGEDIT4\n\nnot a registry file\n\n"
+                                     "[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"ShowWindow\"=\"T\"\n"));
+    EXPECT_EQ(read(QStringLiteral("ShowWindow")), QStringLiteral("T"));
+}
+
+TEST_F(RegistryFile, UnwritablePlaceIsSilentAndChangesNothing)
+{
+    // The folder the file should go in is a plain file: nothing can be created.
+    writeFile("x");
+    FileRegistry reg(path() + QStringLiteral("/sub/test.reg"));
+    reg.RegWriteText(RegistryRoot::CurrentUser, kKey, QStringLiteral("OnTop"), QStringLiteral("T"));
+    EXPECT_EQ(reg.RegReadText(RegistryRoot::CurrentUser, kKey, QStringLiteral("OnTop"), QStringLiteral("F")),
+              QStringLiteral("F"));
+    EXPECT_EQ(readFile(), QByteArray("x"));
+}
+
+TEST(RegistryPath, LivesUnderTheConfigFolder)
+{
+    qputenv("XDG_CONFIG_HOME", "/tmp/xdg-test-config");
+    EXPECT_EQ(FileRegistry::defaultPath(QStringLiteral("Cindervale2k.reg")),
+              QStringLiteral("/tmp/xdg-test-config/kvt/Cindervale2k.reg"));
+}
+
+} // namespace
