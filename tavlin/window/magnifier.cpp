@@ -11,7 +11,24 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstring>
+
 using namespace tavlin;
+
+namespace {
+
+bool sameImage(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format() || a.isNull())
+        return false;
+    const qsizetype row = qsizetype(a.width()) * 4;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), std::size_t(row)) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
 
 ShapeOutline::ShapeOutline(QWidget* parent, const QRect& geometry, bool takesMouse) : QWidget(parent)
 {
@@ -190,7 +207,12 @@ void Magnifier::Timer1Timer()
         return;
     const QRect source = CaptureRect(services_.pointer.position(), Image1->size(), zoom());
     services_.screen.grab(source, grab_);
+    // Held still over a still screen, the grab repeats the one on show: the view
+    // would be repainted with the same pixels, so leave it.
+    if (Image1->picture() && sameImage(grab_, shown_))
+        return;
     StretchNearest(grab_, view_);
+    grab_.swap(shown_);  // the next grab reuses the older buffer
     Image1->setPicture(&view_);
     Image1->update();
 }

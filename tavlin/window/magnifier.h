@@ -98,6 +98,7 @@ private:
     QToolButton* pickButton_;
     std::function<void(tavlin::Colour)> pick_;
     QImage grab_;   // the screen rectangle, reused tick after tick
+    QImage shown_;  // the grab the view shows now
     QImage view_;   // 191 x 191, reused
     bool crossCursor_ = false;
 };
