@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Tavlin's eyedropper and magnifier on a real X server: drags from the tool bar
+# over the root window, whose colour the test sets, read back through the copy
+# button and the clipboard (a fresh folder: the "HTML" notation).
+source "$E2E_LIB"
+
+bin=$(program_copy tavlin)
+start_program "$bin"
+win=$(wait_window "Tavlin Final 1.5")
+sleep 0.5
+# Client origin in root coordinates (xwininfo counts the window manager's frame).
+WX=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
+WY=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
+
+ZOOM=(33 581); EYEDROPPER=(169 581); COPY=(172 416)
+VIEW_CURSOR=(105 116)  # the enlarged cursor pixel inside the marker (Image1 at 9,20)
+FAR=(900 600)          # root window, away from Tavlin
+
+copied_code() { click_at $((WX + COPY[0])) $((WY + COPY[1])); sleep 0.3; clipboard; }
+press_on() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)); sleep 0.1; xdotool mousedown 1; sleep 0.2; }
+
+# Eyedropper: press, drag over the root, release there.
+xsetroot -solid '#123456'
+press_on "${EYEDROPPER[@]}"
+xdotool mousemove --sync "${FAR[@]}"
+sleep 0.2
+xdotool mouseup 1
+sleep 0.2
+expect_eq "eyedropper over the root" "#123456" "$(copied_code)"
+
+# Magnifier: the view follows the screen while held still; the colour only on a move.
+xsetroot -solid '#2468AC'
+press_on "${ZOOM[@]}"
+xdotool mousemove --sync "${FAR[@]}"
+sleep 0.3
+expect_eq "view while held" "2468AC" "$(pixel $((WX + VIEW_CURSOR[0])) $((WY + VIEW_CURSOR[1])))"
+xsetroot -solid '#FEDCBA'
+sleep 0.3
+expect_eq "view follows the screen" "FEDCBA" "$(pixel $((WX + VIEW_CURSOR[0])) $((WY + VIEW_CURSOR[1])))"
+xdotool mouseup 1
+sleep 0.2
+expect_eq "held still: the colour of the last move" "#2468AC" "$(copied_code)"
+
+press_on "${ZOOM[@]}"
+xdotool mousemove --sync "${FAR[@]}"
+sleep 0.2
+xdotool mousemove --sync $((FAR[0] + 1)) "${FAR[1]}"
+sleep 0.2
+xdotool mouseup 1
+sleep 0.2
+expect_eq "magnifier moved" "#FEDCBA" "$(copied_code)"
+expect_eq "view keeps the last picture" "FEDCBA" "$(pixel $((WX + VIEW_CURSOR[0])) $((WY + VIEW_CURSOR[1])))"
