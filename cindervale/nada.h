@@ -1,0 +1,129 @@
+#pragma once
+// The main window: three component boxes and scroll bars, the HTML code box, the
+// swatch, the non-dithering indicator, the name box, copy, the grid window and the
+// screen picker. The texts of txtR, txtG and txtB are the colour; UpdateColor
+// derives every other view from them.
+
+#include "platform/registry.h"
+#include "platform/services.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace cindervale {
+
+class Form1;
+class Pic;
+
+class nada : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs the start-up (Load): reads the settings from `registry`, which must
+    // outlive the window.
+    nada(platform::Services services, platform::IRegistry& registry, QWidget* parent = nullptr);
+    ~nada() override;
+
+    // Controls, named as in the form.
+    QFrame* Frame1;
+    QFrame* Frame2;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLineEdit* txtR;
+    QLineEdit* txtG;
+    QLineEdit* txtB;
+    QScrollBar* vsR;
+    QScrollBar* vsG;
+    QScrollBar* vsB;
+    QLineEdit* txtHtml;
+    QLabel* dith;
+    QComboBox* cName;
+    QLabel* lblColo;
+    QPushButton* cmdEditColor;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QAction* cophtml;
+    QAction* AOT;
+    QAction* mnuFileExit;
+    QAction* mnuHelpAbout;
+
+    // State of the form.
+    int InUpdate = 0;
+    QString OnTopState = QStringLiteral("F");
+    // The last code shown by the grid window or the picker.
+    QString PickedCode;
+
+    // The grid window while it exists, and the picker.
+    Form1* grid() const;
+    Pic* picker() const { return pic_.get(); }
+
+    // A scroll bar's position in its own sense (0 at the bottom, 255 at the top),
+    // and setting it (raises its Change when it moves).
+    static int barPosition(const QScrollBar* bar);
+    static void setBarPosition(QScrollBar* bar, int position);
+
+    // Ends the program at once; the default leaves the event loop. Tests replace it.
+    std::function<void()> endProgram;
+
+    // Handlers.
+    void txtR_Change();
+    void txtG_Change();
+    void txtB_Change();
+    void vsR_Change();
+    void vsG_Change();
+    void vsB_Change();
+    void txtHtml_Change();
+    void cName_Click();
+    void cmdEditColor_Click();
+    void cophtml_Click();
+    void AOT_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void mnuFileExit_Click();
+    void mnuHelpAbout_Click();
+    void Form_Load();
+    void Form_Unload();
+    void Form_MouseMove();
+
+    void UpdateColor();
+
+    // The about box's title, "About Cindervale 2k =) v" and the version.
+    static QString AboutTitle();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void componentChange();
+    void barChange(QScrollBar* bar, QLineEdit* box);
+    void copyCode();
+    Form1* ensureGrid();
+
+    platform::Services services_;
+    platform::IRegistry& registry_;
+    QWidget* central_ = nullptr;
+    QPointer<Form1> form1_;
+    std::unique_ptr<Pic> pic_;
+};
+
+// Replaces a box's text only when it differs, keeping the caret where the user
+// was typing (see CaretAfterRewrite).
+void WriteText(QLineEdit* box, const QString& text);
+
+} // namespace cindervale
