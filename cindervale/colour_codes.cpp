@@ -127,7 +127,11 @@ std::string HexPair(double v)
 
 std::string HtmlCode(double r, double g, double b)
 {
-    return "#" + HexPair(r) + HexPair(g) + HexPair(b);
+    std::string code = "#";
+    code += HexPair(r);
+    code += HexPair(g);
+    code += HexPair(b);
+    return code;
 }
 
 bool IsNonDithering(double r, double g, double b)
