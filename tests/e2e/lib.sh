@@ -34,11 +34,19 @@ wait_window() {
   fail "window '$name' did not appear"
 }
 
-# wait_gone PID [TIMEOUT_S]
+# wait_gone PID [TIMEOUT_S]: waits for a program started by start_program to end
+# by itself, and fails unless it ended well (a sanitizer report ends it badly).
 wait_gone() {
-  local pid=$1 t=${2:-20}
+  local pid=$1 t=${2:-20} rc=0
   for _ in $(seq $((t * 10))); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" 2>/dev/null || rc=$?
+      if [[ $rc -ne 0 ]]; then
+        tail -n 40 "$E2E_TMP"/*.log >&2 2>/dev/null || true
+        fail "process $pid ended with status $rc"
+      fi
+      return 0
+    fi
     sleep 0.1
   done
   fail "process $pid did not end"
