@@ -505,8 +505,10 @@ bool nada::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (watched == txtR || watched == txtG || watched == txtB) {
-            // Keys that type no character (arrows, Delete, Home...) are not filtered.
-            if (ke->key() == Qt::Key_Backspace || ke->key() == Qt::Key_Delete || ke->text().isEmpty())
+            // Keys that type no character (arrows, Delete, Home...) are not filtered,
+            // nor Tab, which moves the focus on rather than typing into the box.
+            if (ke->key() == Qt::Key_Backspace || ke->key() == Qt::Key_Delete || ke->key() == Qt::Key_Tab ||
+                ke->key() == Qt::Key_Backtab || ke->text().isEmpty())
                 return false;
             const QString t = ke->text();
             return !(t.size() == 1 && AcceptsComponentKey(t.front().unicode()));

@@ -112,6 +112,23 @@ TEST_F(MainWindow, ControlCharactersAreDiscarded)
     EXPECT_EQ(w.txtR->text(), QStringLiteral("0"));
 }
 
+// The key filter must not trap the keyboard: Tab and Shift+Tab leave the box.
+TEST_F(MainWindow, TabMovesTheFocusOutOfAComponentBox)
+{
+    nada& w = start();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtG->setFocus();
+    ASSERT_TRUE(w.txtG->hasFocus());
+    QTest::keyClick(w.txtG, Qt::Key_Tab);
+    EXPECT_FALSE(w.txtG->hasFocus()) << "Tab";
+    w.txtG->setFocus();
+    QTest::keyClick(w.txtG, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(w.txtG->hasFocus()) << "Shift+Tab";
+    EXPECT_EQ(w.txtG->text(), QStringLiteral("0"));
+}
+
 // Texts that only a paste can bring into a component box.
 struct PasteCase {
     const char* name;
