@@ -94,6 +94,22 @@ QByteArray escaped(const QByteArray& s)
     return out;
 }
 
+// The data of a string value as written after "=": a quoted string, or hex(1):
+// bytes when the text holds a line break or a NUL, which a quoted string cannot
+// carry on its one line.
+QByteArray stringLine(const QByteArray& text)
+{
+    if (!text.contains('\n') && !text.contains('\r') && !text.contains('\0'))
+        return '"' + escaped(text) + '"';
+    QByteArray out = "hex(1):";
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += QByteArray::number(static_cast<unsigned char>(text[i]), 16).rightJustified(2, '0');
+    }
+    return out;
+}
+
 // A value line: its name ("" for the default value "@") and the data after "=".
 struct ValueLine {
     QByteArray name;
@@ -128,7 +144,8 @@ std::optional<QByteArray> stringData(const QByteArray& data)
         const auto q = quoted(data, 0);
         if (!q || !data.mid(q->second).trimmed().isEmpty())
             return std::nullopt;
-        return q->first;
+        const qsizetype nul = q->first.indexOf('\0');
+        return nul < 0 ? q->first : q->first.left(nul);
     }
     const QByteArray lower = data.toLower();
     if (lower.startsWith("hex(1):")) {
@@ -240,7 +257,7 @@ void FileRegistry::RegWriteText(RegistryRoot root, const QString& keyPath, const
 {
     RegText t = readLines(path_);
     const QByteArray key = fullKeyPath(root, keyPath);
-    const QByteArray line = '"' + escaped(name.toUtf8()) + "\"=\"" + escaped(text.toUtf8()) + '"';
+    const QByteArray line = '"' + escaped(name.toUtf8()) + "\"=" + stringLine(text.toUtf8());
 
     const bool hasHeader = [&] {
         for (const QByteArray& l : t.lines)

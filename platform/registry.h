@@ -15,7 +15,9 @@
 // - Only string values read back: a quoted string, or hex(1): bytes up to the first
 //   NUL. Any other type (dword:, hex:, hex(2):, ...), a missing file, key or value,
 //   or a line that does not parse (a truncated or corrupt file) gives the default.
-// - Strings are UTF-8 with "\" and the quote written as \\ and \".
+// - Strings are UTF-8 with "\" and the quote written as \\ and \"; a text that
+//   holds a line break or a NUL is written as hex(1): bytes instead. Either form
+//   reads back up to its first NUL.
 // - A write reads the file afresh, replaces or adds only its own value (a new value
 //   at the end of its key, a new key at the end of the file), keeps every other
 //   line byte for byte, and replaces the file atomically (QSaveFile), creating its

@@ -141,6 +141,25 @@ TEST_F(RegistryFile, TextRoundTripsThroughFile)
     }
 }
 
+// Texts a quoted string cannot hold on its one line.
+TEST_F(RegistryFile, LineBreaksAndNulsKeepTheFileWhole)
+{
+    const QString texts[] = {QStringLiteral("two\nlines"), QStringLiteral("cr\rlf"),
+                             QString::fromUtf8("ab\0cd", 5)};
+    const QString expected[] = {texts[0], texts[1], QStringLiteral("ab")};
+    for (int i = 0; i < 3; ++i) {
+        write(QStringLiteral("LastCode"), texts[i]);
+        write(QStringLiteral("OnTop"), QString::number(i));
+        EXPECT_EQ(read(QStringLiteral("LastCode")), expected[i]) << i;
+        EXPECT_EQ(read(QStringLiteral("OnTop")), QString::number(i)) << i;
+        EXPECT_EQ(readFile().count("LastCode"), 1) << readFile().toStdString();
+    }
+    // A quoted string that holds a NUL byte reads up to it.
+    const char withNul[] = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"#12\0" "34\"\n";
+    writeFile(QByteArray(withNul, sizeof withNul - 1));
+    EXPECT_EQ(read(QStringLiteral("LastCode")), QStringLiteral("#12"));
+}
+
 TEST_F(RegistryFile, GarbageFileIsRepairedWithoutLosingIt)
 {
     writeFile("not a registry file\n");
