@@ -6,7 +6,9 @@ xsetroot -solid '#3366CC'
 cv_start
 cv_activate
 xdotool key alt+s
-sleep 0.8
+# The picker's own caption, never seen on the screen.
+wait_window "Form2" >/dev/null
+sleep 0.3
 [[ -z "$(xdotool search --onlyvisible --name "^$CV_MAIN\$" 2>/dev/null)" ]] || fail "main window still shown"
 
 # The screen changes under the picker; the picker still shows the frozen image.
