@@ -8,7 +8,9 @@
 namespace platform {
 
 // Records stay-on-top requests and shows the window as the real one does, without
-// touching its window flags; the work area is what the test sets.
+// touching its window flags: a change of the state hides and shows a visible
+// window again, as re-creating the native window does. The work area is what the
+// test sets.
 class FakePlacement final : public IPlacement {
 public:
     QRect work{0, 0, 1280, 1024};
@@ -23,7 +25,10 @@ public:
     void setStayOnTop(QWidget* w, bool onTop) override
     {
         calls.push_back({w, onTop});
+        const bool changed = stayOnTop(w) != onTop;
         state_[w] = onTop;
+        if (changed && w->isVisible())
+            w->hide();
         w->show();
     }
     bool stayOnTop(const QWidget* w) const override

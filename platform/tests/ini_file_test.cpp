@@ -17,6 +17,8 @@ struct IntCase {
     std::optional<int> value;
 };
 
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.name; }
+
 class ParseInteger : public ::testing::TestWithParam<IntCase> {};
 
 TEST_P(ParseInteger, ReadsAsStrToInt)

@@ -352,7 +352,11 @@ void TForm1::ToolButton4Click()
 
 void TForm1::applyStayOnTop()
 {
+    // Changing the stay-on-top flag may re-create and re-show the native window;
+    // that is no new showing of the form.
+    placing_ = isVisible();
     services_.placement.setStayOnTop(this, StayOnTop);
+    placing_ = false;
 }
 
 void TForm1::ToolButton23Click()
@@ -445,7 +449,7 @@ bool TForm1::event(QEvent* e)
 void TForm1::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous() && !placing_)
         FormShow();
 }
 

@@ -156,4 +156,5 @@ private:
     // What the close writes for the keys whose controls are not on this window.
     tavlin::Settings kept_;
     bool snapping_ = false;
+    bool placing_ = false;
 };

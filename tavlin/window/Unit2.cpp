@@ -56,7 +56,7 @@ TForm2::TForm2(platform::Services services, QWidget* parent)
     label(this, QStringLiteral("E-Mail:"), 40, 108, 98, 16, Qt::AlignRight | Qt::AlignVCenter);
     label(this, QStringLiteral("Web:"), 40, 130, 98, 16, Qt::AlignRight | Qt::AlignVCenter);
     Label8 = label(this, QString::fromUtf8(tavlin::about::kMail), 142, 108, 136);
-    Label9 = label(this, QString::fromUtf8(tavlin::about::kWeb), 142, 130, 136);
+    Label9 = label(this, QString::fromUtf8(tavlin::about::kWebShown), 142, 130, 136);
     for (QLabel* l : {Label8, Label9}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);

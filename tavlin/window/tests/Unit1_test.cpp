@@ -95,6 +95,8 @@ struct BadFileCase {
     const char* code;
 };
 
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+
 class TForm1BadFile : public FormFixture, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(TForm1BadFile, ValuesAreHeldByTheirControls)
@@ -288,6 +290,8 @@ struct SliderEditCase {
     int expected;
 };
 
+void PrintTo(const SliderEditCase& c, std::ostream* os) { *os << c.name; }
+
 class TForm1Edits : public FormFixture, public ::testing::WithParamInterface<SliderEditCase> {};
 
 TEST_P(TForm1Edits, MovesTheSliders)
@@ -367,6 +371,19 @@ TEST_F(TForm1Frame, StayOnTopTwiceLeavesItOffAndSavesZero)
     EXPECT_EQ(fakes.placement.calls.size(), 3u);
     ASSERT_TRUE(f.FormClose());
     EXPECT_TRUE(readIni().contains("[Top]\nTop=0\n"));
+}
+
+TEST_F(TForm1Frame, StayOnTopKeepsTheRulerCheckMarkTheUserSet)
+{
+    TForm1& f = start();
+    f.ToolButton28->click();
+    ruler->N6->trigger();  // cleared by the user
+    ASSERT_FALSE(ruler->always());
+    f.ToolButton23->click();
+    f.ToolButton23->click();
+    EXPECT_FALSE(ruler->always());
+    f.ToolButton28->click();
+    EXPECT_TRUE(readIni().contains("Always=0\n"));
 }
 
 TEST_F(TForm1Frame, MovesSnapToTheWorkAreaEdges)

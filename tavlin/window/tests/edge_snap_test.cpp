@@ -13,6 +13,8 @@ struct SnapCase {
     QPoint expected;
 };
 
+void PrintTo(const SnapCase& c, std::ostream* os) { *os << c.name; }
+
 class EdgeSnap : public ::testing::TestWithParam<SnapCase> {};
 
 TEST_P(EdgeSnap, Snaps)
