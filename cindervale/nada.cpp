@@ -376,11 +376,11 @@ void nada::AOT_Click()
     if (AOT->isChecked()) {
         AOT->setChecked(false);
         OnTopState = QStringLiteral("F");
-        services_.placement.setStayOnTop(this, false);
+        services_.placement.setStayOnTop(this, false, platform::IPlacement::Show::No);
     } else {
         AOT->setChecked(true);
         OnTopState = QStringLiteral("T");
-        services_.placement.setStayOnTop(this, true);
+        services_.placement.setStayOnTop(this, true, platform::IPlacement::Show::No);
     }
 }
 
@@ -455,7 +455,7 @@ void nada::Form_Load()
     if (FlagIsSet(latin1(onTop))) {
         OnTopState = QStringLiteral("T");
         AOT->setChecked(true);
-        services_.placement.setStayOnTop(this, true);
+        services_.placement.setStayOnTop(this, true, platform::IPlacement::Show::No);
     } else {
         OnTopState = QStringLiteral("F");
     }

@@ -11,9 +11,13 @@ namespace platform {
 class IPlacement {
 public:
     virtual ~IPlacement() = default;
-    // Keeps `w` above normal windows or lets it go back among them, and shows it
-    // (the Win32 SetWindowPos(HWND_TOPMOST / HWND_NOTOPMOST, SWP_SHOWWINDOW)).
-    virtual void setStayOnTop(QWidget* w, bool onTop) = 0;
+    enum class Show { Yes, No };
+    // Keeps `w` above normal windows or lets it go back among them. With Show::Yes
+    // it also shows the window (SetWindowPos(HWND_TOPMOST / HWND_NOTOPMOST,
+    // SWP_SHOWWINDOW)); with Show::No a hidden window stays hidden and a visible one
+    // visible (SWP_NOMOVE | SWP_NOSIZE alone).
+    virtual void setStayOnTop(QWidget* w, bool onTop, Show show) = 0;
+    void setStayOnTop(QWidget* w, bool onTop) { setStayOnTop(w, onTop, Show::Yes); }
     virtual bool stayOnTop(const QWidget* w) const = 0;
     // The work area of the screen `w` is on (the desktop without panels).
     virtual QRect workArea(const QWidget* w) const = 0;

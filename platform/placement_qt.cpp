@@ -7,15 +7,25 @@
 
 namespace platform {
 
-void QtPlacement::setStayOnTop(QWidget* w, bool onTop)
+void QtPlacement::setStayOnTop(QWidget* w, bool onTop, Show show)
 {
+    const bool visible = w->isVisible();
     const bool had = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (had != onTop) {
-        // Changing the flags re-creates the native window and hides it; keep its place.
-        const QPoint pos = w->pos();
-        w->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-        w->move(pos);
+        Qt::WindowFlags flags = w->windowFlags();
+        flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (QWindow* win = w->windowHandle()) {
+            // A window that exists is told in place: QWidget::setWindowFlags would
+            // re-create it, hiding and showing it and losing its place to the race
+            // with the window manager's frame.
+            w->overrideWindowFlags(flags);
+            win->setFlags(flags);
+        } else {
+            w->setWindowFlags(flags);
+        }
     }
+    if (show == Show::No && !visible)
+        return;
     w->show();
     if (onTop)
         w->raise();

@@ -367,8 +367,10 @@ TEST_F(MainWindow, NonStringOrCorruptSettingsGiveDefaults)
 
 TEST_F(MainWindow, StartUpReadsInOrderAndShowsTheGridFirst)
 {
-    storeSettings(QStringLiteral("F"), QStringLiteral("#336699"), QStringLiteral("T"));
+    // Stay on top is applied at the first step without showing the main window.
+    storeSettings(QStringLiteral("T"), QStringLiteral("#336699"), QStringLiteral("T"));
     nada& w = start();
+    EXPECT_TRUE(fakes.placement.stayOnTop(&w));
     const QString key = QStringLiteral("Software\\kvt\\Cindervale2k ");
     EXPECT_EQ(registry->log, QStringList({QStringLiteral("read ") + key + QStringLiteral("OnTop"),
                                           QStringLiteral("read ") + key + QStringLiteral("LastCode"),

@@ -8,9 +8,7 @@
 namespace platform {
 
 // Records stay-on-top requests and shows the window as the real one does, without
-// touching its window flags: a change of the state hides and shows a visible
-// window again, as re-creating the native window does. The work area is what the
-// test sets.
+// touching its window flags; the work area is what the test sets.
 class FakePlacement final : public IPlacement {
 public:
     QRect work{0, 0, 1280, 1024};
@@ -22,14 +20,13 @@ public:
     bool systemMoveWorks = true;
     int systemMoves = 0;
 
-    void setStayOnTop(QWidget* w, bool onTop) override
+    using IPlacement::setStayOnTop;
+    void setStayOnTop(QWidget* w, bool onTop, Show show) override
     {
         calls.push_back({w, onTop});
-        const bool changed = stayOnTop(w) != onTop;
         state_[w] = onTop;
-        if (changed && w->isVisible())
-            w->hide();
-        w->show();
+        if (show == Show::Yes)
+            w->show();
     }
     bool stayOnTop(const QWidget* w) const override
     {

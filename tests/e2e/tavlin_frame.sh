@@ -75,8 +75,13 @@ echo "ok: tavlin.ini written"
 # The next start restores colour, notation, position and stay on top.
 start_program "$bin"
 win=$(wait_window "Tavlin Final 1.5")
-sleep 0.8
-window_geometry "$win"
+# The window manager frames the window a moment after it appears.
+for _ in $(seq 50); do
+  window_geometry "$win"
+  [[ "$WX,$WY" == "$left,$top" ]] && break
+  sleep 0.1
+done
+[[ "$WX,$WY" == "$left,$top" ]] || { grep -A2 '^\[Form\]' "$ini" >&2; xwininfo -id "$win" -frame >&2 || true; xprop -id "$win" _NET_FRAME_EXTENTS >&2; }
 expect_eq "position restored" "$left,$top" "$WX,$WY"
 expect_eq "stays on top again" 1 "$(above "$win")"
 expect_eq "colour and notation restored" '$00FFA432' "$(copied_code)"
