@@ -11,4 +11,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS
   -DSUITE_TESTS=ON -DSUITE_SANITIZERS=ON -DSUITE_BENCH=ON >/dev/null
 cmake --build "$build"
 cd "$build"
-ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+# Unit and widget tests in parallel; then the end-to-end groups, one X server
+# each, beside each other but not beside the build's other load.
+ctest --output-on-failure --no-tests=error -j "$(nproc)" -LE e2e "$@"
+ctest --output-on-failure --no-tests=error -j 2 -L e2e "$@"
