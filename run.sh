@@ -24,23 +24,17 @@ if [[ -n "${DISPLAY:-}" ]]; then
   exec "$bin"
 fi
 
-# No display: a private X server, the program on it, a screenshot after start-up.
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 5 -noreset -screen 0 1280x1024x24 -nolisten tcp 5>"$fifo" 2>/dev/null &
-xvfb=$!
-read -r num <"$fifo"
-rm -f "$fifo"
-export DISPLAY=":$num"
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+# No display: a private X server with a window manager, the program on it, a
+# screenshot after start-up.
+xstate=$(mktemp -d)
+trap '"$here/tests/e2e/xserver.sh" stop "$xstate"; rm -rf "$xstate"' EXIT
+"$here/tests/e2e/xserver.sh" start "$xstate" --wm >/dev/null
+export DISPLAY=$(cat "$xstate/display")
 "$bin" &
 app=$!
 sleep "${RUN_SCREENSHOT_DELAY:-2}"
 shot="$here/build/$prog-screenshot.png"
 import -window root "$shot"
 echo "Screenshot: $shot"
-kill "$app" "$wm" 2>/dev/null || true
+kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
-kill "$xvfb" 2>/dev/null || true

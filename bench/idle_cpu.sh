@@ -19,19 +19,14 @@ cleanup() {
   local p
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  "$here/tests/e2e/xserver.sh" stop "$work/x"
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-mkfifo "$work/fd"
-Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 1280x1024x24 5>"$work/fd" >/dev/null 2>&1 </dev/null &
-pids+=($!)
-read -r -t 20 num <"$work/fd"
-export DISPLAY=":$num"
+"$here/tests/e2e/xserver.sh" start "$work/x" --wm >/dev/null
+export DISPLAY=$(cat "$work/x/display")
 unset XAUTHORITY
-openbox --sm-disable >/dev/null 2>&1 </dev/null &
-pids+=($!)
-sleep 0.5
 
 mkdir "$work/app"
 cp "$bin" "$work/app/tavlin"
