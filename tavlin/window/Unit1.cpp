@@ -223,11 +223,15 @@ bool TForm1::FormClose()
 
     platform::IniFile ini(settingsPath());
     WriteSettings(ini, s);
-    if (!ini.save()) {
-        services_.dialogs.error(this, QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(ini.path())));
-        return false;
-    }
-    return true;
+    return saveSettings(ini);
+}
+
+bool TForm1::saveSettings(platform::IniFile& ini)
+{
+    if (ini.save())
+        return true;
+    services_.dialogs.error(this, QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(ini.path())));
+    return false;
 }
 
 void TForm1::RefreshColor()
@@ -387,8 +391,7 @@ void TForm1::ToolButton28Click()
     } else {
         platform::IniFile ini(settingsPath());
         WriteRulerSettings(ini, ruler_->rulerSettings());
-        if (!ini.save())
-            services_.dialogs.error(this, QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(ini.path())));
+        saveSettings(ini);
         ruler_->hide();
     }
 }

@@ -143,6 +143,8 @@ protected:
 private:
     // Reads one component box for the key release of `box`; false after an error.
     void componentKeyUp(QLineEdit* box);
+    // Replaces the settings file; a failure is reported with the file's path.
+    bool saveSettings(platform::IniFile& ini);
     // Moves the window to `pos` with the edges snapped.
     void placeAt(QPoint pos);
     void applyStayOnTop();

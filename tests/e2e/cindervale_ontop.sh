@@ -6,17 +6,7 @@ above() { xprop -id "$CV_WIN" _NET_WM_STATE | grep -c _NET_WM_STATE_ABOVE || tru
 
 cv_start
 expect_eq "above at start" "0" "$(above)"
-cv_activate
-xdotool key alt+f
-sleep 0.3
-xdotool key a
-sleep 0.5
-CV_WIN=$(wait_window "$CV_MAIN")
+cv_toggle_on_top
 expect_eq "above after the menu item" "1" "$(above)"
-cv_activate
-xdotool key alt+f
-sleep 0.3
-xdotool key a
-sleep 0.5
-CV_WIN=$(wait_window "$CV_MAIN")
+cv_toggle_on_top
 expect_eq "above after the second click" "0" "$(above)"

@@ -7,12 +7,7 @@ above() { xprop -id "$CV_WIN" _NET_WM_STATE | grep -c _NET_WM_STATE_ABOVE || tru
 cv_start
 [[ ! -e "$CV_REG" ]] || fail "settings written at start"
 cv_type_code "#cc9966"
-cv_activate
-xdotool key alt+f
-sleep 0.3
-xdotool key a
-sleep 0.5
-CV_WIN=$(wait_window "$CV_MAIN")
+cv_toggle_on_top
 cv_activate
 xdotool key alt+m
 wait_window "$CV_GRID" >/dev/null
@@ -36,10 +31,7 @@ expect_eq "swatch at start" "CC9966" "$(cv_swatch)"
 # Exit ends at once and leaves the file as the close box wrote it.
 cp "$CV_REG" "$E2E_TMP/before.reg"
 cv_type_code "#123456"
-cv_activate
-xdotool key alt+f
-sleep 0.3
-xdotool key x
+cv_file_menu x
 wait_gone "$CV_PID"
 cmp -s "$CV_REG" "$E2E_TMP/before.reg" || fail "Exit changed the settings file"
 echo "ok: Exit left the settings as they were"

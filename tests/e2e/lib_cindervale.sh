@@ -25,6 +25,22 @@ cv_activate() {
   sleep 0.2
 }
 
+# cv_file_menu KEY: picks an item of the File menu by its access key
+# ("a" always on top, "x" exit).
+cv_file_menu() {
+  cv_activate
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key "$1"
+}
+
+# cv_toggle_on_top: "&Always on top"; the window may be re-created, so find it again.
+cv_toggle_on_top() {
+  cv_file_menu a
+  sleep 0.5
+  CV_WIN=$(wait_window "$CV_MAIN")
+}
+
 # cv_type_code TEXT: replaces the code box's text by typing.
 cv_type_code() {
   cv_activate

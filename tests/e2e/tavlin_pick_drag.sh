@@ -8,9 +8,7 @@ bin=$(program_copy tavlin)
 start_program "$bin"
 win=$(wait_window "Tavlin Final 1.5")
 sleep 0.5
-# Client origin in root coordinates (xwininfo counts the window manager's frame).
-WX=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
-WY=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
+window_geometry "$win"
 
 ZOOM=(33 581); EYEDROPPER=(169 581); COPY=(172 416)
 VIEW_CURSOR=(105 116)  # the enlarged cursor pixel inside the marker (Image1 at 9,20)

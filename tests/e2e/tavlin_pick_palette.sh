@@ -7,8 +7,7 @@ bin=$(program_copy tavlin)
 start_program "$bin"
 win=$(wait_window "Tavlin Final 1.5")
 sleep 0.5
-WX=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
-WY=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
+window_geometry "$win"
 
 COPY=(172 416)
 LIST=(309 29)        # ComboBox2 (4,16 in the group at 210,3)
