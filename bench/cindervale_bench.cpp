@@ -4,8 +4,8 @@
 //  - PickerPointerMove: one pointer move over the picker, labels repainted.
 // Run on Xvfb -screen 0 1920x1080x24:
 //   DISPLAY=:N cindervale_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "cindervale/Pic.h"
-#include "cindervale/nada.h"
+#include "Pic.h"
+#include "nada.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 

@@ -1,13 +1,13 @@
 // Screen reads through the XCB and the Qt backend, one magnifier tick, and the
 // palette pictures. Run on an X server (Xvfb 1280x1024x24 will do):
 //   DISPLAY=:N screen_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "platform/placement_qt.h"
-#include "platform/dialogs_qt.h"
-#include "platform/pointer_qt.h"
-#include "platform/screen_qt.h"
-#include "platform/screen_xcb.h"
-#include "tavlin/window/magnifier.h"
-#include "tavlin/window/palette_pictures.h"
+#include "dialogs_qt.h"
+#include "placement_qt.h"
+#include "pointer_qt.h"
+#include "screen_native.h"
+#include "screen_qt.h"
+#include "window/magnifier.h"
+#include "window/palette_pictures.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,19 +24,14 @@ enum Backend { kXcb, kXcbNoShm, kQt };
 
 std::unique_ptr<platform::IScreen> makeScreen(Backend b)
 {
-#ifdef PLATFORM_HAVE_XCB
     if (b != kQt) {
+        // The build's own backend (XCB on X11); without shared memory on request.
         if (b == kXcbNoShm)
             setenv("PLATFORM_XCB_NO_SHM", "1", 1);
-        auto s = std::make_unique<platform::XcbScreen>();
+        auto s = platform::makeNativeScreen();
         unsetenv("PLATFORM_XCB_NO_SHM");
-        if (s->ok())
-            return s;
-        return nullptr;
+        return s;
     }
-#endif
-    if (b != kQt)
-        return nullptr;
     return std::make_unique<platform::QtScreen>();
 }
 

@@ -1,4 +1,4 @@
-#include "cindervale/nada.h"
+#include "nada.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 

@@ -15,15 +15,19 @@ if(SUITE_SANITIZERS)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# suite_gtest(NAME SOURCES... LIBS...) builds a GoogleTest program whose main
-# creates the QApplication, and registers its tests with CTest. Widget tests run
-# on the offscreen platform; no display is needed.
+# suite_gtest(NAME SOURCES... LIBS... [LABEL unit|widget]) builds a GoogleTest
+# program whose main creates the QApplication, and registers its tests with CTest
+# under the tier's label (unit by default). Widget tests build forms on the
+# offscreen platform; no display is needed.
 function(suite_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_LABEL)
+    set(T_LABEL unit)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} suite_test_main GTest::gtest GTest::gmock project_options)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${SUITE_TEST_ENV}"
-    LABELS "unit")
+    LABELS "${T_LABEL}")
 endfunction()

@@ -1,5 +1,5 @@
 #pragma once
-#include "placement.h"
+#include "platform/placement.h"
 
 namespace platform {
 

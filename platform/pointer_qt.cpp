@@ -1,30 +1,23 @@
 #include "pointer_qt.h"
 
+#include "platform/coordinates.h"
+
 #include <QCursor>
 #include <QGuiApplication>
-#include <QScreen>
+#include <cmath>
 
 namespace platform {
 
-namespace {
-qreal ratio()
-{
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->devicePixelRatio() : 1.0;
-}
-} // namespace
-
 QPoint QtPointer::position()
 {
-    const QPoint p = QCursor::pos();
-    const qreal k = ratio();
-    return QPoint(qRound(p.x() * k), qRound(p.y() * k));
+    return coords::toDevice(QPointF(QCursor::pos()), coords::liveMonitors());
 }
 
 void QtPointer::warp(QPoint p)
 {
-    const qreal k = ratio();
-    QCursor::setPos(qRound(p.x() / k), qRound(p.y() / k));
+    // QCursor takes whole logical pixels: the one that holds the device pixel.
+    const QPointF l = coords::toLogical(p, coords::liveMonitors());
+    QCursor::setPos(int(std::floor(l.x())), int(std::floor(l.y())));
 }
 
 void QtPointer::hide()

@@ -14,13 +14,6 @@ QScreen* primary()
     return QGuiApplication::primaryScreen();
 }
 
-// Device pixels per logical pixel of the primary screen.
-qreal ratio()
-{
-    QScreen* s = primary();
-    return s ? s->devicePixelRatio() : 1.0;
-}
-
 } // namespace
 
 QRect QtScreen::geometry()
@@ -28,9 +21,7 @@ QRect QtScreen::geometry()
     QScreen* s = primary();
     if (!s)
         return {};
-    const QRect g = s->geometry();
-    const qreal k = ratio();
-    return QRect(qRound(g.x() * k), qRound(g.y() * k), qRound(g.width() * k), qRound(g.height() * k));
+    return toDevice(s->geometry());
 }
 
 QRect QtScreen::workArea()
@@ -38,9 +29,7 @@ QRect QtScreen::workArea()
     QScreen* s = primary();
     if (!s)
         return {};
-    const QRect g = s->availableGeometry();
-    const qreal k = ratio();
-    return QRect(qRound(g.x() * k), qRound(g.y() * k), qRound(g.width() * k), qRound(g.height() * k));
+    return toDevice(s->availableGeometry());
 }
 
 bool QtScreen::grab(const QRect& r, QImage& out)
@@ -52,14 +41,15 @@ bool QtScreen::grab(const QRect& r, QImage& out)
     const QRect inside = r.intersected(geometry());
     if (!s || inside.isEmpty())
         return s != nullptr;
-    const qreal k = ratio();
-    // grabWindow takes logical coordinates and returns device pixels.
-    const QPixmap pm = s->grabWindow(0, qRound(inside.x() / k), qRound(inside.y() / k),
-                                     qRound(inside.width() / k), qRound(inside.height() / k));
+    // grabWindow takes logical coordinates and returns device pixels: ask for the
+    // logical pixels that hold the request and cut the request out of them.
+    const QRect logical = toLogical(inside);
+    const QPixmap pm = s->grabWindow(0, logical.x(), logical.y(), logical.width(), logical.height());
     if (pm.isNull())
         return false;
+    const QPoint at = toDevice(QPointF(logical.topLeft()));
     QPainter p(&out);
-    p.drawImage(inside.topLeft() - r.topLeft(), pm.toImage());
+    p.drawImage(inside.topLeft() - r.topLeft(), pm.toImage(), QRect(inside.topLeft() - at, inside.size()));
     return true;
 }
 

@@ -2,7 +2,7 @@
 // IScreen through Qt's own QScreen::grabWindow. Works on every platform Qt reads
 // pixels on; the X11 backend (screen_xcb.h) is faster where it is available.
 
-#include "screen.h"
+#include "platform/screen.h"
 
 namespace platform {
 

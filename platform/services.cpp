@@ -1,29 +1,22 @@
-#include "services.h"
+#include "platform/services.h"
 
 #include "dialogs_qt.h"
 #include "placement_qt.h"
 #include "pointer_qt.h"
+#include "screen_native.h"
 #include "screen_qt.h"
-#include "screen_xcb.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace platform {
 
 namespace {
 
-// XCB on a connection of its own where the program runs on X11 and the
-// connection opens; Qt's grabWindow elsewhere.
+// The platform's own reader where there is one, Qt's grabWindow elsewhere.
 std::unique_ptr<IScreen> makeScreen()
 {
-#ifdef PLATFORM_HAVE_XCB
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        auto xcb = std::make_unique<XcbScreen>();
-        if (xcb->ok())
-            return xcb;
-    }
-#endif
+    if (auto native = makeNativeScreen())
+        return native;
     return std::make_unique<QtScreen>();
 }
 

@@ -1,7 +1,7 @@
 // Tavlin: a colour workbench.
-#include "tavlin/ruler/uRuler.h"
-#include "tavlin/window/Unit1.h"
-#include "tavlin/window/Unit2.h"
+#include "ruler/uRuler.h"
+#include "window/Unit1.h"
+#include "window/Unit2.h"
 
 #include <QApplication>
 

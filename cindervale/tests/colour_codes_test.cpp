@@ -1,4 +1,4 @@
-#include "cindervale/colour_codes.h"
+#include "colour_codes.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "cindervale/colour_codes.h"
-#include "cindervale/colour_names.h"
+#include "colour_codes.h"
+#include "colour_names.h"
 
 #include <QColor>
 #include <QString>

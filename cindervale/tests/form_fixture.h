@@ -1,10 +1,10 @@
 #pragma once
 // Building the main window on fake services and a registry file of the test's own.
 
-#include "cindervale/Form1.h"
-#include "cindervale/Pic.h"
-#include "cindervale/nada.h"
-#include "platform/fakes/fake_services.h"
+#include "Form1.h"
+#include "Pic.h"
+#include "nada.h"
+#include "fake_services.h"
 #include "platform/registry.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "cindervale/colour_codes.h"
-#include "cindervale/grid_layout.h"
-#include "cindervale/main_state.h"
-#include "cindervale/twips.h"
+#include "colour_codes.h"
+#include "grid_layout.h"
+#include "main_state.h"
+#include "twips.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "form_fixture.h"
 
-#include "cindervale/colour_codes.h"
-#include "cindervale/grid_layout.h"
+#include "colour_codes.h"
+#include "grid_layout.h"
 
 #include <QComboBox>
 #include <QLabel>

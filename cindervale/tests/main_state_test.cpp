@@ -1,4 +1,4 @@
-#include "cindervale/main_state.h"
+#include "main_state.h"
 
 #include <gtest/gtest.h>
 

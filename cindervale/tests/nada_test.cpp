@@ -1,6 +1,6 @@
 #include "form_fixture.h"
 
-#include "cindervale/colour_names.h"
+#include "colour_names.h"
 
 #include <QAction>
 #include <QClipboard>

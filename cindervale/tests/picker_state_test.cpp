@@ -1,4 +1,4 @@
-#include "cindervale/picker_state.h"
+#include "picker_state.h"
 
 #include <gtest/gtest.h>
 

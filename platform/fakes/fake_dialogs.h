@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs that record what was asked and answer from a script, without a modal loop.
 
-#include "../dialogs.h"
+#include "platform/dialogs.h"
 
 #include <deque>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-#include "../pointer.h"
+#include "platform/pointer.h"
 
 namespace platform {
 

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-FakeScreen::FakeScreen(QSize size) : image(size, QImage::Format_RGB32), work(QPoint(0, 0), size)
+FakeScreen::FakeScreen(QSize size)
+    : image(size, QImage::Format_RGB32), work(QPoint(0, 0), size), monitorList{Monitor::scaled(QRect(QPoint(0, 0), size), 1.0)}
 {
     image.fill(Qt::black);
 }

@@ -2,7 +2,7 @@
 // A screen whose pixels come from a QImage the test paints; pixels off the image
 // are black. Counts reads so tests can tell whether work was done.
 
-#include "../screen.h"
+#include "platform/screen.h"
 
 namespace platform {
 
@@ -12,6 +12,9 @@ public:
 
     QImage image;          // Format_RGB32; position (0, 0) is the screen's top-left
     QRect work;            // work area; the whole screen unless a test sets it
+    // The monitors behind toDevice/toLogical: one unscaled monitor the size of the
+    // image unless a test sets a ratio or several monitors.
+    std::vector<Monitor> monitorList;
     int pixelReads = 0;
     int grabs = 0;
     int snapshots = 0;
@@ -24,6 +27,7 @@ public:
     QImage snapshot() override;
     QRect geometry() override { return image.rect(); }
     QRect workArea() override { return work; }
+    std::vector<Monitor> monitors() override { return monitorList; }
     using IScreen::grab;
 };
 

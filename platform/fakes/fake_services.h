@@ -1,7 +1,7 @@
 #pragma once
 // All fakes together, for building a form in a test.
 
-#include "../services.h"
+#include "platform/services.h"
 #include "fake_dialogs.h"
 #include "fake_placement.h"
 #include "fake_pointer.h"

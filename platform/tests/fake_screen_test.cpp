@@ -1,4 +1,4 @@
-#include "platform/fakes/fake_screen.h"
+#include "fake_screen.h"
 
 #include <gtest/gtest.h>
 

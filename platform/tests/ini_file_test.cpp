@@ -1,9 +1,8 @@
 #include "platform/ini_file.h"
+#include "test_files.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using platform::IniFile;
@@ -54,19 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseInteger, ::testing::ValuesIn(kIntCases),
 
 class IniFileTest : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
-    QString path() const { return dir.filePath(QStringLiteral("test.ini")); }
-    void writeFile(const QByteArray& bytes)
-    {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    testsupport::TempFolder dir;
+    const QString name = QStringLiteral("test.ini");
+    QString path() const { return dir.filePath(name); }
+    void writeFile(const QByteArray& bytes) { ASSERT_TRUE(dir.write(name, bytes)); }
+    QByteArray readFile() const { return dir.read(name); }
 };
 
 TEST_F(IniFileTest, MissingFileGivesDefaults)

@@ -1,9 +1,9 @@
 #include "platform/registry.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using platform::FileRegistry;
@@ -15,20 +15,11 @@ const QString kKey = QStringLiteral("Software\\kvt\\Cindervale2k");
 
 class RegistryFile : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
-    QString path() const { return dir.filePath(QStringLiteral("kvt/test.reg")); }
-    void writeFile(const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path()).absolutePath());
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    testsupport::TempFolder dir;
+    const QString name = QStringLiteral("kvt/test.reg");
+    QString path() const { return dir.filePath(name); }
+    void writeFile(const QByteArray& bytes) { ASSERT_TRUE(dir.write(name, bytes)); }
+    QByteArray readFile() const { return dir.read(name); }
     QString read(const QString& name, const QString& def = QStringLiteral("DEF"))
     {
         FileRegistry reg(path());

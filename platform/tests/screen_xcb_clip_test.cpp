@@ -1,5 +1,5 @@
 // The arithmetic and pixel conversion of the X11 screen backend, no X server needed.
-#include "platform/screen_xcb.h"
+#include "xcb_pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // redirect, so no window manager moves it) and reads it back through every path:
 // one pixel, small and large grabs with and without shared memory, grabs that
 // leave the screen, the snapshot, and Qt's own grab for comparison.
-#include "platform/screen_qt.h"
-#include "platform/screen_xcb.h"
+#include "screen_qt.h"
+#include "screen_xcb.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tavlin/colour/notations.h"
+#include "colour/notations.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // the main window's ruler button.
 
 #include "platform/services.h"
-#include "tavlin/window/settings.h"
+#include "window/settings.h"
 
 #include <QWidget>
 

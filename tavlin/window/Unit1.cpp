@@ -3,9 +3,9 @@
 #include "Unit2.h"
 #include "magnifier.h"
 #include "palette_panel.h"
-#include "tavlin/colour/edits.h"
-#include "tavlin/ruler/uRuler.h"
-#include "tavlin/window/edge_snap.h"
+#include "colour/edits.h"
+#include "ruler/uRuler.h"
+#include "window/edge_snap.h"
 #include "toolbar_icons.h"
 
 #include <QCloseEvent>

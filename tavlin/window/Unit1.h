@@ -4,9 +4,9 @@
 
 #include "platform/ini_file.h"
 #include "platform/services.h"
-#include "tavlin/colour/colour_group.h"
-#include "tavlin/colour/notations.h"
-#include "tavlin/window/settings.h"
+#include "colour/colour_group.h"
+#include "colour/notations.h"
+#include "window/settings.h"
 
 #include <QColor>
 #include <QWidget>

@@ -10,7 +10,7 @@
 // hidden or loses activation, so the cross-hair cursor and the timer never stay on.
 
 #include "platform/services.h"
-#include "tavlin/colour/notations.h"
+#include "colour/notations.h"
 
 #include <QImage>
 #include <QObject>

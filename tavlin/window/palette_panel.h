@@ -6,7 +6,7 @@
 // after a drag, any other window).
 
 #include "platform/services.h"
-#include "tavlin/colour/notations.h"
+#include "colour/notations.h"
 
 #include <QGroupBox>
 #include <functional>

@@ -2,7 +2,7 @@
 // The three fixed 190 x 190 pictures of the palette panel, drawn by rule.
 // Window-free; every picture is Format_RGB32.
 
-#include "tavlin/colour/notations.h"
+#include "colour/notations.h"
 
 #include <QImage>
 

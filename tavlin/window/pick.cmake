@@ -16,5 +16,6 @@ if(SUITE_TESTS)
   suite_gtest(tavlin_pick_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/magnifier_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/tests/palette_panel_test.cpp
-    LIBS tavlin_ui platform_fakes Qt6::Test)
+    LIBS tavlin_ui platform_fakes Qt6::Test
+    LABEL widget)
 endif()

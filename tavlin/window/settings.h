@@ -3,7 +3,7 @@
 // the order in which start-up reads and close writes them.
 
 #include "platform/ini_file.h"
-#include "tavlin/colour/notations.h"
+#include "colour/notations.h"
 
 #include <QString>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tavlin/colour/edits.h"
+#include "colour/edits.h"
 
 #include <gtest/gtest.h>
 

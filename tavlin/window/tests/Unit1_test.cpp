@@ -1,6 +1,6 @@
 #include "form_fixture.h"
 
-#include "tavlin/window/magnifier.h"
+#include "window/magnifier.h"
 
 #include <QAction>
 #include <QLabel>

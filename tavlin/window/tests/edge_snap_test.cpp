@@ -1,4 +1,4 @@
-#include "tavlin/window/edge_snap.h"
+#include "window/edge_snap.h"
 
 #include <gtest/gtest.h>
 

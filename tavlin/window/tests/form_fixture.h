@@ -1,10 +1,10 @@
 #pragma once
 // A TForm1 built on fake platform services in a folder of its own.
 
-#include "platform/fakes/fake_services.h"
-#include "tavlin/ruler/uRuler.h"
-#include "tavlin/window/Unit1.h"
-#include "tavlin/window/Unit2.h"
+#include "fake_services.h"
+#include "ruler/uRuler.h"
+#include "window/Unit1.h"
+#include "window/Unit2.h"
 
 #include <QComboBox>
 #include <QFile>

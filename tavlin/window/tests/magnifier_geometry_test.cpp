@@ -1,4 +1,4 @@
-#include "tavlin/window/magnifier_geometry.h"
+#include "window/magnifier_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The magnifier and the eyedropper on fake screen and pointer.
-#include "tavlin/window/magnifier.h"
-#include "tavlin/window/magnifier_geometry.h"
+#include "window/magnifier.h"
+#include "window/magnifier_geometry.h"
 
-#include "platform/fakes/fake_services.h"
+#include "fake_services.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The palette panel on fake screen and pointer.
-#include "tavlin/window/palette_panel.h"
-#include "tavlin/window/magnifier.h"
+#include "window/palette_panel.h"
+#include "window/magnifier.h"
 
-#include "platform/fakes/fake_services.h"
+#include "fake_services.h"
 
 #include <QComboBox>
 #include <QLabel>

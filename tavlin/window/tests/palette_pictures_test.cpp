@@ -1,4 +1,4 @@
-#include "tavlin/window/palette_pictures.h"
+#include "window/palette_pictures.h"
 
 #include "platform/screen.h"
 

@@ -1,4 +1,4 @@
-#include "tavlin/window/settings.h"
+#include "window/settings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

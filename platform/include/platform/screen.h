@@ -5,9 +5,12 @@
 // IPointer::position(). Colours are 0x00BBGGRR: red in the low byte, green in
 // the second, blue in the third, top byte 0.
 
+#include "platform/coordinates.h"
+
 #include <QImage>
 #include <QRect>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -32,6 +35,17 @@ public:
     // The primary screen's rectangle, and its work area (without panels and task bars).
     virtual QRect geometry() = 0;
     virtual QRect workArea() = 0;
+
+    // The monitors as Qt lays them out, for converting between Qt's logical
+    // coordinates (windows, widgets, mouse events) and this screen's device pixels:
+    // those of the running application unless a test gives its own.
+    virtual std::vector<Monitor> monitors() { return coords::liveMonitors(); }
+    // The device pixel under a logical position, a mouse event's included.
+    QPoint toDevice(QPointF logical) { return coords::toDevice(logical, monitors()); }
+    QRect toDevice(const QRect& logical) { return coords::toDevice(logical, monitors()); }
+    // Where a device pixel, or a device rectangle, lies in logical coordinates.
+    QPointF toLogical(QPoint device) { return coords::toLogical(device, monitors()); }
+    QRect toLogical(const QRect& device) { return coords::toLogical(device, monitors()); }
 
     // Convenience: the grab as a new image.
     QImage grab(const QRect& r)

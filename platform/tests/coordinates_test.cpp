@@ -1,0 +1,86 @@
+#include "platform/coordinates.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using platform::Monitor;
+namespace coords = platform::coords;
+
+namespace {
+
+// One monitor of 1280x1024 device pixels at each ratio, and a desktop of two
+// where an unscaled second monitor sits left of and above a first scaled 2.
+const std::vector<Monitor> kPlain = {Monitor::scaled(QRect(0, 0, 1280, 1024), 1.0)};
+const std::vector<Monitor> kOneAndHalf = {{QRect(0, 0, 853, 683), 1.5, QRect(0, 0, 1280, 1024)}};
+const std::vector<Monitor> kDouble = {Monitor::scaled(QRect(0, 0, 640, 512), 2.0)};
+const std::vector<Monitor> kTwo = {Monitor::scaled(QRect(0, 0, 640, 512), 2.0),
+                                   Monitor::scaled(QRect(-1920, -200, 1920, 1080), 1.0)};
+const std::vector<Monitor> kNone;
+
+struct PointCase {
+    const char* name;
+    const std::vector<Monitor>* monitors;
+    QPointF logical;
+    QPoint device;
+};
+
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+
+class DevicePixel : public ::testing::TestWithParam<PointCase> {};
+
+TEST_P(DevicePixel, IsThePixelUnderTheLogicalPosition)
+{
+    const PointCase& c = GetParam();
+    EXPECT_EQ(coords::toDevice(c.logical, *c.monitors), c.device);
+}
+
+TEST_P(DevicePixel, ComesBackFromItsLogicalCorner)
+{
+    // Every device pixel's logical corner maps back to that same pixel, however
+    // the ratio rounds: the pick reads the pixel under the pointer, not a neighbour.
+    const PointCase& c = GetParam();
+    EXPECT_EQ(coords::toDevice(coords::toLogical(c.device, *c.monitors), *c.monitors), c.device);
+}
+
+const PointCase kPoints[] = {
+    {"unscaled", &kPlain, {100, 200}, {100, 200}},
+    {"unscaled_fraction_is_the_holding_pixel", &kPlain, {100.75, 200.5}, {100, 200}},
+    {"no_monitors_means_unscaled", &kNone, {7, 9}, {7, 9}},
+    {"double_whole", &kDouble, {10, 10}, {20, 20}},
+    {"double_half_is_the_odd_pixel", &kDouble, {10.5, 10.5}, {21, 21}},
+    {"one_and_half_whole", &kOneAndHalf, {20, 20}, {30, 30}},
+    // 31 / 1.5 is 20.666..., whose product with 1.5 falls just short of 31.
+    {"one_and_half_thirds", &kOneAndHalf, {31.0 / 1.5, 31.0 / 1.5}, {31, 31}},
+    {"second_monitor_left_unscaled", &kTwo, {-1000, -100}, {-1000, -100}},
+    {"second_monitor_corner", &kTwo, {-1920, -200}, {-1920, -200}},
+    {"first_monitor_scaled_beside_it", &kTwo, {320.5, 100}, {641, 200}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DevicePixel, ::testing::ValuesIn(kPoints), [](const auto& info) {
+    return std::string(info.param.name);
+});
+
+TEST(Coordinates, ScreenRectanglesConvertBothWays)
+{
+    EXPECT_EQ(coords::toDevice(QRect(0, 0, 640, 512), kDouble), QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(coords::toLogical(QRect(0, 0, 1280, 1024), kDouble), QRect(0, 0, 640, 512));
+    EXPECT_EQ(coords::toLogical(QRect(0, 0, 1280, 1024), kOneAndHalf), QRect(0, 0, 854, 683));
+    EXPECT_EQ(coords::toDevice(QRect(-1920, -200, 1920, 1080), kTwo), QRect(-1920, -200, 1920, 1080));
+    // A device rectangle that starts inside a logical pixel takes the whole pixel.
+    EXPECT_EQ(coords::toLogical(QRect(21, 21, 2, 2), kDouble), QRect(10, 10, 2, 2));
+    EXPECT_TRUE(coords::toLogical(QRect(), kDouble).isEmpty());
+}
+
+TEST(Coordinates, ScaledMonitorKeepsItsCornerAndScalesItsSize)
+{
+    EXPECT_EQ(Monitor::scaled(QRect(1280, -40, 640, 512), 2.0).device, QRect(1280, -40, 1280, 1024));
+}
+
+TEST(Coordinates, PointsOffEveryMonitorUseTheNearest)
+{
+    // Right of the scaled monitor: scaled by it, not left alone.
+    EXPECT_EQ(coords::toDevice(QPointF(700, 10), kTwo), QPoint(1400, 20));
+    EXPECT_EQ(coords::toDevice(QPointF(-3000, 0), kTwo), QPoint(-3000, 0));
+}
+
+} // namespace
