@@ -1,0 +1,136 @@
+#include "controls.h"
+
+#include "platform/screen.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace dovetint {
+
+QColor ToQColor(std::uint32_t colour)
+{
+    return QColor::fromRgb(platform::toQRgb(colour & 0x00FFFFFFu));
+}
+
+Control::Control(QWidget* parent, const QRect& geometry) : QWidget(parent)
+{
+    setGeometry(geometry);
+    // Moves without a button come too: the form's handlers decide what they mean.
+    setMouseTracking(true);
+}
+
+void Control::disable()
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Control::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        clicked_ = true;
+    Q_EMIT mouseDown(e);
+}
+
+void Control::mouseMoveEvent(QMouseEvent* e)
+{
+    Q_EMIT mouseMove(e);
+}
+
+void Control::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = e->button() == Qt::LeftButton && clicked_;
+    if (e->button() == Qt::LeftButton)
+        clicked_ = false;
+    Q_EMIT mouseUp(e);
+    if (click && rect().contains(e->position().toPoint()))
+        Q_EMIT this->click();
+}
+
+void Control::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The second press of a double click: no click follows it.
+    if (e->button() == Qt::LeftButton)
+        clicked_ = false;
+    Q_EMIT mouseDown(e);
+    if (e->button() == Qt::LeftButton)
+        Q_EMIT dblClick();
+}
+
+Shape::Shape(QWidget* parent, const QRect& geometry, std::uint32_t fill, bool pen)
+    : Control(parent, geometry), fill_(fill), pen_(pen)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Shape::setFill(std::uint32_t colour)
+{
+    if (colour == fill_)
+        return;
+    fill_ = colour;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), ToQColor(fill_));
+    if (pen_) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(0, 0, width() - 1, height() - 1);
+    }
+}
+
+Image::Image(QWidget* parent, const QRect& geometry, QImage picture)
+    : Control(parent, geometry), own_(std::move(picture))
+{
+}
+
+void Image::setPicture(QImage picture)
+{
+    own_ = std::move(picture);
+    shown_ = &own_;
+    update();
+}
+
+void Image::showPicture(const QImage* picture)
+{
+    shown_ = picture ? picture : &own_;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent* e)
+{
+    if (shown_->isNull())
+        return;
+    QPainter p(this);
+    const QRect r = e->rect() & shown_->rect();
+    p.drawImage(r.topLeft(), *shown_, r);
+}
+
+Panel::Panel(QWidget* parent, const QRect& geometry, std::uint32_t colour)
+    : QWidget(parent), client_(new QWidget(this)), colour_(colour)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(geometry);
+    client_->setGeometry(1, 1, width() - 2, height() - 2);
+    client_->setAutoFillBackground(true);
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, ToQColor(colour));
+    client_->setPalette(pal);
+}
+
+void Panel::resizeEvent(QResizeEvent*)
+{
+    client_->setGeometry(1, 1, width() - 2, height() - 2);
+}
+
+void Panel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.setBrush(ToQColor(colour_));
+    p.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+} // namespace dovetint

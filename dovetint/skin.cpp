@@ -1,0 +1,318 @@
+#include "skin.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
+
+namespace dovetint::skin {
+
+namespace {
+
+const QColor kBarTop(0x5B, 0x82, 0xBE);
+const QColor kBarBottom(0x2F, 0x4F, 0x86);
+const QColor kBarEdge(0x22, 0x3A, 0x64);
+const QColor kSelectorGrey(0xB1, 0xB1, 0xB1);
+
+QImage blank(int w, int h, bool transparent)
+{
+    QImage img(w, h, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    img.fill(transparent ? Qt::transparent : Qt::white);
+    return img;
+}
+
+void verticalGradient(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(r, g);
+}
+
+void triangle(QPainter& p, const QPolygonF& points, const QColor& fill)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPolygon(points);
+}
+
+} // namespace
+
+QFont SansSerif(int pixels, bool bold)
+{
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QImage Title(const QString& caption)
+{
+    QImage img = blank(465, 30, false);
+    QPainter p(&img);
+    verticalGradient(p, QRectF(0, 0, 465, 30), kBarTop, kBarBottom);
+    // A lighter line along the top, a dark one along the bottom.
+    p.setPen(QColor(0x8C, 0xAB, 0xDA));
+    p.drawLine(0, 0, 464, 0);
+    p.setPen(kBarEdge);
+    p.drawLine(0, 29, 464, 29);
+
+    // The program's mark: four swatches in a rounded square.
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor marks[] = {QColor(0xE8, 0x4A, 0x3C), QColor(0xF2, 0xC1, 0x2E), QColor(0x3C, 0xB3, 0x71),
+                            QColor(0x3C, 0x8D, 0xE8)};
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(8, 7, 16, 16), 3, 3);
+    p.save();
+    p.setClipPath(clip);
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(QRectF(8 + (i % 2) * 8, 7 + (i / 2) * 8, 8, 8), marks[i]);
+    p.restore();
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(8.5, 7.5, 15, 15), 3, 3);
+
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QFont f = SansSerif(13, true);
+    p.setFont(f);
+    const QRect text(32, 0, 400, 30);
+    p.setPen(QColor(0, 0, 0, 90));
+    p.drawText(text.translated(1, 1), Qt::AlignVCenter | Qt::AlignLeft, caption);
+    p.setPen(Qt::white);
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, caption);
+    return img;
+}
+
+QImage CloseButton()
+{
+    // On the bar where it stands, at (446, 1) of the title.
+    QImage img = Title(QString()).copy(446, 1, 18, 18);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient face(0, 0, 0, 18);
+    face.setColorAt(0, QColor(0xE8, 0x6F, 0x5E));
+    face.setColorAt(1, QColor(0xC0, 0x39, 0x2B));
+    p.setPen(QPen(QColor(0x7A, 0x1E, 0x14), 1));
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 17, 17), 3.5, 3.5);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5.5, 5.5), QPointF(12.5, 12.5));
+    p.drawLine(QPointF(12.5, 5.5), QPointF(5.5, 12.5));
+    return img;
+}
+
+QImage Bottom()
+{
+    QImage img = blank(465, 19, false);
+    QPainter p(&img);
+    verticalGradient(p, QRectF(0, 0, 465, 19), QColor(0xE4, 0xE9, 0xF1), QColor(0xC3, 0xCD, 0xDC));
+    p.setPen(QColor(0xA7, 0xB4, 0xC8));
+    p.drawLine(0, 0, 464, 0);
+    return img;
+}
+
+QImage OkPicture()
+{
+    // Stands on the white client area and reaches down over the bottom bar (from
+    // row 29): the background is painted to match both.
+    QImage img = blank(76, 40, false);
+    QPainter p(&img);
+    p.drawImage(0, 29, Bottom(), 5, 0, 76, 11);
+
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF button(1.5, 3.5, 72, 32);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawRoundedRect(button.translated(1, 1.5), 6, 6);
+    QLinearGradient face(button.topLeft(), button.bottomLeft());
+    face.setColorAt(0, kBarTop);
+    face.setColorAt(1, kBarBottom);
+    p.setPen(QPen(kBarEdge, 1));
+    p.setBrush(face);
+    p.drawRoundedRect(button, 6, 6);
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(button.adjusted(1, 1, -1, -1), 5, 5);
+
+    // A check mark and the word.
+    p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath tick;
+    tick.moveTo(14, 19.5);
+    tick.lineTo(19, 24.5);
+    tick.lineTo(28, 13.5);
+    p.drawPath(tick);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(SansSerif(15, true));
+    p.setPen(Qt::white);
+    p.drawText(QRect(32, 3, 36, 32), Qt::AlignCenter, QStringLiteral("OK"));
+    return img;
+}
+
+QImage Arrow(Direction d)
+{
+    QImage img = blank(15, 15, false);
+    QPainter p(&img);
+    p.fillRect(img.rect(), kSelectorGrey);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient face(0, 0, 0, 15);
+    face.setColorAt(0, QColor(0xF4, 0xF4, 0xF4));
+    face.setColorAt(1, QColor(0xD4, 0xD4, 0xD4));
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 14, 14), 2.5, 2.5);
+    QPolygonF t;
+    switch (d) {
+    case Direction::Up: t << QPointF(3.5, 9.5) << QPointF(11.5, 9.5) << QPointF(7.5, 4.5); break;
+    case Direction::Down: t << QPointF(3.5, 5.5) << QPointF(11.5, 5.5) << QPointF(7.5, 10.5); break;
+    case Direction::Left: t << QPointF(9.5, 3.5) << QPointF(9.5, 11.5) << QPointF(4.5, 7.5); break;
+    case Direction::Right: t << QPointF(5.5, 3.5) << QPointF(5.5, 11.5) << QPointF(10.5, 7.5); break;
+    }
+    triangle(p, t, QColor(0x30, 0x30, 0x30));
+    return img;
+}
+
+QImage HuePoint()
+{
+    QImage img = blank(9, 9, true);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygonF() << QPointF(0.5, 0.5) << QPointF(8, 4.5) << QPointF(0.5, 8.5));
+    return img;
+}
+
+QImage ColorPoint()
+{
+    QImage img = blank(9, 9, true);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygonF() << QPointF(0.5, 0.5) << QPointF(8.5, 0.5) << QPointF(0.5, 8.5));
+    return img;
+}
+
+QImage LigHandle()
+{
+    QImage img = blank(15, 6, false);
+    QPainter p(&img);
+    p.fillRect(img.rect(), QColor(0x9A, 0x9A, 0x9A));
+    p.setPen(QColor(0x6E, 0x6E, 0x6E));
+    p.drawRect(0, 0, 14, 5);
+    for (int x = 3; x <= 11; x += 2) {
+        p.setPen(QColor(0xE8, 0xE8, 0xE8));
+        p.drawLine(x, 2, x, 3);
+    }
+    return img;
+}
+
+QImage SatHandle()
+{
+    QImage img = blank(6, 15, false);
+    QPainter p(&img);
+    p.fillRect(img.rect(), QColor(0x9A, 0x9A, 0x9A));
+    p.setPen(QColor(0x6E, 0x6E, 0x6E));
+    p.drawRect(0, 0, 5, 14);
+    for (int y = 3; y <= 11; y += 2) {
+        p.setPen(QColor(0xE8, 0xE8, 0xE8));
+        p.drawLine(2, y, 3, y);
+    }
+    return img;
+}
+
+QImage Shadow()
+{
+    // A soft shadow of the 74 x 74 selector, which covers (1, 1)-(74, 74) of it,
+    // falling down and to the right.
+    QImage img = blank(86, 86, true);
+    const QRectF body(5, 5, 74, 74);
+    const double soft = 6.0;
+    for (int y = 0; y < 86; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < 86; ++x) {
+            const double dx = std::max({body.left() - x - 0.5, x + 0.5 - body.right(), 0.0});
+            const double dy = std::max({body.top() - y - 0.5, y + 0.5 - body.bottom(), 0.0});
+            const double d = std::sqrt(dx * dx + dy * dy);
+            const double a = d >= soft ? 0.0 : 0.42 * (1.0 - d / soft) * (1.0 - d / soft);
+            const int alpha = static_cast<int>(std::lround(255 * a));
+            line[x] = qRgba(0, 0, 0, alpha); // premultiplied black is (0, 0, 0, a)
+        }
+    }
+    return img;
+}
+
+QImage CopyButton()
+{
+    QImage img = blank(16, 16, true);
+    QPainter p(&img);
+    const auto sheet = [&p](int x, int y) {
+        p.setPen(QColor(0x4A, 0x5A, 0x72));
+        p.setBrush(Qt::white);
+        p.drawRect(x, y, 8, 10);
+        p.setPen(QColor(0x9A, 0xAE, 0xCB));
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(x + 2, y + 3 + 2 * i, x + 6, y + 3 + 2 * i);
+    };
+    sheet(1, 1);
+    sheet(6, 5);
+    return img;
+}
+
+QImage ModeButton()
+{
+    QImage img = blank(16, 16, true);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x4A, 0x5A, 0x72), 1));
+    QLinearGradient face(0, 0, 0, 16);
+    face.setColorAt(0, QColor(0xF6, 0xF8, 0xFB));
+    face.setColorAt(1, QColor(0xD5, 0xDD, 0xE8));
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2.5, 2.5);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // "#" on the left, a menu arrow on the right.
+    p.setPen(QColor(0x2F, 0x4F, 0x86));
+    p.drawLine(4, 3, 3, 12);
+    p.drawLine(7, 3, 6, 12);
+    p.drawLine(2, 6, 9, 6);
+    p.drawLine(1, 9, 8, 9);
+    p.setRenderHint(QPainter::Antialiasing);
+    triangle(p, QPolygonF() << QPointF(10, 6.5) << QPointF(15, 6.5) << QPointF(12.5, 10), QColor(0x30, 0x30, 0x30));
+    return img;
+}
+
+QImage MenuPicture()
+{
+    QImage img = blank(16, 16, true);
+    QPainter p(&img);
+    const QColor colours[] = {QColor(0xE8, 0x4A, 0x3C), QColor(0xF2, 0xC1, 0x2E), QColor(0x3C, 0xB3, 0x71),
+                              QColor(0x3C, 0x8D, 0xE8)};
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 7, 7, colours[i]);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRect(1, 1, 13, 13);
+    return img;
+}
+
+QImage SaturationSwatch()
+{
+    QImage img = blank(19, 19, false);
+    QPainter p(&img);
+    QLinearGradient g(1, 0, 18, 0);
+    g.setColorAt(0, QColor(0x80, 0x80, 0x80));
+    g.setColorAt(1, QColor(0xFF, 0x00, 0x00));
+    p.fillRect(1, 1, 17, 17, g);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, 18, 18);
+    return img;
+}
+
+} // namespace dovetint::skin

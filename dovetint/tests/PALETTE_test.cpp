@@ -1,0 +1,663 @@
+#include "PALETTE.h"
+
+#include "controls.h"
+#include "fake_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace dovetint;
+
+namespace {
+
+template <class Case>
+auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
+{
+    return os << c.name;
+}
+
+template <class T>
+std::string rowName(const ::testing::TestParamInfo<T>& info)
+{
+    return info.param.name;
+}
+
+constexpr std::uint32_t rgb(int r, int g, int b)
+{
+    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
+           (static_cast<std::uint32_t>(b) << 16);
+}
+
+std::string s(const QString& q)
+{
+    return q.toStdString();
+}
+
+class Dialog : public ::testing::Test {
+protected:
+    platform::FakeServices fakes;
+    std::unique_ptr<TPALETTE_DIALOG> dialog = std::make_unique<TPALETTE_DIALOG>(fakes.services());
+    TPALETTE_DIALOG& d = *dialog;
+
+    // The six number boxes and the code box, as the user reads them.
+    std::string boxes() const
+    {
+        return s(d.R_INPUT->text() + u',' + d.G_INPUT->text() + u',' + d.B_INPUT->text() + u' ' +
+                 d.HUE_INPUT->text() + u',' + d.SAT_INPUT->text() + u',' + d.LIG_INPUT->text() + u' ' +
+                 d.WEB_COLOR->text());
+    }
+
+    void showDialog()
+    {
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    }
+
+    // The pointer moved over a control's point, and the control told of it.
+    void moveOver(QWidget* w, QPoint local, QWidget* receiver)
+    {
+        fakes.pointer.pos = w->mapToGlobal(local);
+        QTest::mouseMove(receiver, receiver->mapFromGlobal(fakes.pointer.pos));
+    }
+
+    void pressAt(QWidget* w, QPoint local)
+    {
+        fakes.pointer.pos = w->mapToGlobal(local);
+        QTest::mousePress(w, Qt::LeftButton, {}, local);
+    }
+
+    void releaseOn(QWidget* w)
+    {
+        QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFromGlobal(fakes.pointer.pos));
+    }
+
+    void typeInto(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        box->del();
+        QTest::keyClicks(box, text);
+    }
+
+    QRgb squarePixel(int x, int y) const { return d.PALETTE_CANVAS->picture().pixel(x, y) & 0xFFFFFF; }
+};
+
+TEST_F(Dialog, CreatedHiddenBorderlessOnTop)
+{
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Quorvale Palette"));
+    EXPECT_EQ(d.size(), QSize(467, 429));
+    EXPECT_TRUE(d.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(boxes(), "255,255,255 360,0,100 #FFF");
+    EXPECT_EQ(d.CUR_COLOR(), 0xFFFFFFu);
+    EXPECT_EQ(d.COLOR_IMPORTED->fill(), 0xFFFFFFu);
+    EXPECT_EQ(d.HUE_COLORFRAME->fill(), 0x0000FFu);
+    EXPECT_EQ(d.Image3->toolTip(), QStringLiteral("Copy to clipboard"));
+    EXPECT_EQ(d.Image4->toolTip(), QStringLiteral("Change color display mode"));
+    EXPECT_EQ(d.PALETTE_CANVAS->picture().size(), QSize(256, 256));
+    EXPECT_EQ(d.PALETTE_CANVAS->picture().format(), QImage::Format_BGR888);
+    EXPECT_EQ(d.HUE_CANVAS->picture().size(), QSize(29, 361));
+    EXPECT_EQ(d.HUE_CANVAS->picture().pixel(14, 360 - 120) & 0xFFFFFF, 0x00FF00u);
+}
+
+// Every control at its place (parent client coordinates) with its look.
+struct PlaceCase {
+    const char* name;
+    const char* parent; // nullptr: the dialog; else the panel whose client holds it
+    QRect rect;
+};
+
+class Places : public Dialog, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(Places, ControlStandsAtItsPlace)
+{
+    const PlaceCase& c = GetParam();
+    auto* w = d.findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), c.rect);
+    if (c.parent) {
+        auto* panel = d.findChild<Panel*>(QString::fromLatin1(c.parent));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(w->parentWidget(), panel->client());
+        EXPECT_EQ(w->mapTo(panel, QPoint(0, 0)), c.rect.topLeft() + QPoint(1, 1));
+    } else {
+        EXPECT_EQ(w->parentWidget(), &d);
+    }
+}
+
+const PlaceCase kPlaces[] = {
+    {"Shape9", nullptr, {0, 0, 467, 429}},
+    {"TITLE", nullptr, {1, 1, 465, 30}},
+    {"CLOSEBUTTON", nullptr, {447, 2, 18, 18}},
+    {"BOTTOM", nullptr, {1, 409, 465, 19}},
+    {"Image2", nullptr, {6, 380, 76, 40}},
+    {"Shape8", nullptr, {7, 42, 330, 330}},
+    {"PALETTE_SHAPE", nullptr, {7, 42, 258, 258}},
+    {"PALETTE_CANVAS", nullptr, {8, 43, 256, 256}},
+    {"HUE_SHAPE", nullptr, {336, 42, 31, 363}},
+    {"HUE_CANVAS", nullptr, {337, 43, 29, 361}},
+    {"COLOR_SHADOW", nullptr, {7, 42, 86, 86}},
+    {"COLOR_SELECTOR", nullptr, {8, 43, 74, 74}},
+    {"HUE_SELECTOR", nullptr, {351, 26, 34, 35}},
+    {"R_INPUT", nullptr, {397, 42, 41, 19}},
+    {"G_INPUT", nullptr, {397, 64, 41, 19}},
+    {"B_INPUT", nullptr, {397, 86, 41, 19}},
+    {"HUE_INPUT", nullptr, {397, 113, 41, 19}},
+    {"SAT_INPUT", nullptr, {397, 135, 41, 19}},
+    {"LIG_INPUT", nullptr, {397, 157, 41, 19}},
+    {"WEB_COLOR", nullptr, {397, 184, 63, 19}},
+    {"Image3", nullptr, {396, 204, 16, 16}},
+    {"Image4", nullptr, {444, 204, 16, 16}},
+    {"COLOR_IMPORTED", nullptr, {397, 231, 56, 56}},
+    {"COLOR_NEW", nullptr, {406, 240, 39, 39}},
+    {"Shape15", nullptr, {397, 295, 19, 19}},
+    {"Shape12", nullptr, {397, 313, 19, 19}},
+    {"Shape14", nullptr, {397, 331, 19, 19}},
+    {"Shape11", nullptr, {397, 349, 19, 19}},
+    {"Shape13", nullptr, {397, 367, 19, 19}},
+    {"IMPORTER", nullptr, {397, 385, 19, 19}},
+    {"R_CAPTION", nullptr, {386, 42, 10, 19}},
+    {"LIG_CAPTION", nullptr, {386, 157, 10, 19}},
+    {"HUE_COLORFRAME", "HUE_SELECTOR", {-1, -1, 16, 38}},
+    {"HUE_POINT", "HUE_SELECTOR", {0, 12, 9, 9}},
+    {"HUE_UP", "HUE_SELECTOR", {16, 1, 15, 15}},
+    {"HUE_DOWN", "HUE_SELECTOR", {16, 17, 15, 15}},
+    {"COLOR_COLORFRAME", "COLOR_SELECTOR", {-1, -1, 56, 56}},
+    {"COLOR_POINT", "COLOR_SELECTOR", {0, 0, 9, 9}},
+    {"COLOR_MAX", "COLOR_SELECTOR", {43, -1, 12, 12}},
+    {"COLOR_MINLIG", "COLOR_SELECTOR", {-1, 43, 12, 12}},
+    {"COLOR_DESAT", "COLOR_SELECTOR", {54, 41, 17, 14}},
+    {"COLOR_MAXSAT", "COLOR_SELECTOR", {41, 54, 14, 17}},
+    {"Shape7", "COLOR_SELECTOR", {54, 40, 17, 15}},
+    {"Shape2", "COLOR_SELECTOR", {40, 54, 15, 17}},
+    {"LIG_UP", "COLOR_SELECTOR", {56, 1, 15, 15}},
+    {"LIG_DOWN", "COLOR_SELECTOR", {56, 24, 15, 15}},
+    {"SAT_DOWN", "COLOR_SELECTOR", {1, 56, 15, 15}},
+    {"SAT_UP", "COLOR_SELECTOR", {24, 56, 15, 15}},
+    {"LIG_SELECTOR", "COLOR_SELECTOR", {56, 17, 15, 6}},
+    {"SAT_SELECTOR", "COLOR_SELECTOR", {17, 56, 6, 15}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form, Places, ::testing::ValuesIn(kPlaces), rowName<PlaceCase>);
+
+TEST_F(Dialog, ControlsLookAsDesigned)
+{
+    const std::pair<Shape*, std::uint32_t> quick[] = {{d.Shape15, 0xFF00FF}, {d.Shape12, 0xFF0000},
+                                                      {d.Shape14, 0xFFFF00}, {d.Shape11, 0x00FF00},
+                                                      {d.Shape13, 0x00FFFF}, {d.IMPORTER, 0x0000FF}};
+    for (const auto& [shape, fill] : quick)
+        EXPECT_EQ(shape->fill(), fill) << s(shape->objectName());
+    EXPECT_EQ(d.Shape8->fill(), 0xEBEBEBu);
+    EXPECT_FALSE(d.COLOR_NEW->hasPen());
+    EXPECT_EQ(d.COLOR_MINLIG->fill(), 0u);
+    for (QLineEdit* box : {d.R_INPUT, d.G_INPUT, d.B_INPUT, d.HUE_INPUT, d.SAT_INPUT, d.LIG_INPUT, d.WEB_COLOR}) {
+        EXPECT_FALSE(box->hasFrame());
+        EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
+        EXPECT_EQ(box->font().pixelSize(), 11);
+        EXPECT_EQ(box->palette().color(QPalette::Base), box == d.WEB_COLOR ? QColor(0xEC, 0xF2, 0xF9)
+                                                                           : QColor(0xEB, 0xEB, 0xEB));
+    }
+    EXPECT_EQ(d.LIG_SELECTOR->cursor().shape(), Qt::SplitVCursor);
+    EXPECT_EQ(d.SAT_SELECTOR->cursor().shape(), Qt::SplitHCursor);
+    // Pictures at the sizes of their controls.
+    for (Image* img : {d.TITLE, d.CLOSEBUTTON, d.BOTTOM, d.Image2, d.COLOR_SHADOW, d.Image3, d.Image4, d.HUE_UP,
+                       d.HUE_DOWN, d.HUE_POINT, d.COLOR_POINT, d.LIG_UP, d.LIG_DOWN, d.SAT_UP, d.SAT_DOWN,
+                       d.LIG_SELECTOR, d.SAT_SELECTOR})
+        EXPECT_EQ(img->picture().size(), img->size()) << s(img->objectName());
+    // The markers show the square beneath them where they are transparent.
+    EXPECT_EQ(qAlpha(d.COLOR_POINT->picture().pixel(8, 8)), 0);
+}
+
+TEST_F(Dialog, FirstShowingCentresLaterOnesKeepThePlace)
+{
+    showDialog();
+    EXPECT_EQ(d.geometry().topLeft(), QPoint((1280 - 467) / 2, (1024 - 429) / 2));
+    EXPECT_EQ(d.model().view.dialog, d.geometry().topLeft());
+
+    // Dragged by the title: pressed at (100, 10) of it, the pointer moves by (50, 20).
+    pressAt(d.TITLE, QPoint(100, 10));
+    const QPoint start = fakes.pointer.pos;
+    fakes.pointer.pos = start + QPoint(50, 20);
+    QTest::mouseMove(d.TITLE, QPoint(150, 30));
+    const QPoint placed = start + QPoint(50, 20) - QPoint(100, 10);
+    EXPECT_EQ(d.geometry().topLeft(), placed);
+    releaseOn(d.TITLE);
+
+    d.hide();
+    showDialog();
+    EXPECT_EQ(d.geometry().topLeft(), placed);
+}
+
+struct ImportCase {
+    const char* name;
+    std::uint32_t value;
+    const char* boxes;
+    QPoint colorSelector;
+    int hueSelectorTop;
+};
+
+class Importing : public Dialog, public ::testing::WithParamInterface<ImportCase> {};
+
+TEST_P(Importing, ShowsTheSquaresPixel)
+{
+    const ImportCase& c = GetParam();
+    d.IMPORT_COLOR(c.value, true);
+    EXPECT_EQ(boxes(), c.boxes);
+    EXPECT_EQ(d.COLOR_SELECTOR->pos(), c.colorSelector);
+    EXPECT_EQ(d.COLOR_SHADOW->pos(), c.colorSelector - QPoint(1, 1));
+    EXPECT_EQ(d.HUE_SELECTOR->y(), c.hueSelectorTop);
+    EXPECT_EQ(d.COLOR_IMPORTED->fill(), c.value);
+    EXPECT_EQ(d.CUR_COLOR(), c.value);
+    const QPoint chosen = c.colorSelector - d.PALETTE_CANVAS->pos();
+    EXPECT_EQ(platform::fromQRgb(squarePixel(chosen.x(), chosen.y())), d.COLOR_NEW->fill());
+    EXPECT_EQ(d.COLOR_COLORFRAME->fill(), d.COLOR_NEW->fill());
+    EXPECT_EQ(d.COLOR_MAX->fill(), d.HUE_COLORFRAME->fill());
+}
+
+const ImportCase kImports[] = {
+    {"steel_123456", rgb(18, 52, 86), "18,52,86 210,79,34 #123456", {8 + 201, 43 + 255 - 86}, 43 + 150 - 17},
+    {"grey_128", rgb(128, 128, 128), "127,127,127 300,0,50 #7F7F7F", {8, 43 + 128}, 43 + 60 - 17},
+};
+
+INSTANTIATE_TEST_SUITE_P(Colours, Importing, ::testing::ValuesIn(kImports), rowName<ImportCase>);
+
+// Closing at once after importing grey 128: the close button gives the imported
+// value back, the OK picture the square's pixel.
+struct CloseCase {
+    const char* name;
+    bool ok;
+    std::uint32_t result;
+};
+
+class Closing : public Dialog, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(Closing, ReturnsCurColor)
+{
+    showDialog();
+    d.IMPORT_COLOR(rgb(128, 128, 128), true);
+    QTest::mouseClick(GetParam().ok ? d.Image2 : d.CLOSEBUTTON, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.CUR_COLOR(), GetParam().result);
+}
+
+const CloseCase kCloses[] = {
+    {"close_button_imported_value", false, rgb(128, 128, 128)},
+    {"ok_picture_squares_pixel", true, rgb(127, 127, 127)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, Closing, ::testing::ValuesIn(kCloses), rowName<CloseCase>);
+
+TEST_F(Dialog, ClickOnlyOnReleaseOverTheControlAndEscapeDoesNotClose)
+{
+    showDialog();
+    QTest::mousePress(d.CLOSEBUTTON, Qt::LeftButton);
+    QTest::mouseRelease(d.CLOSEBUTTON, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseClick(d.CLOSEBUTTON, Qt::RightButton);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+}
+
+// ---- Typed red, green and blue ----
+
+struct TypedCase {
+    const char* name;
+    const char* r;
+    const char* g;
+    const char* b;
+    std::string_view message; // empty: imported
+    const char* boxes;
+};
+
+class TypedRgb : public Dialog, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedRgb, EnterImportsOrExplains)
+{
+    const TypedCase& c = GetParam();
+    d.IMPORT_COLOR(rgb(18, 52, 86), false);
+    typeInto(d.R_INPUT, QString::fromLatin1(c.r));
+    typeInto(d.G_INPUT, QString::fromLatin1(c.g));
+    typeInto(d.B_INPUT, QString::fromLatin1(c.b));
+    QTest::keyClick(d.G_INPUT, Qt::Key_Return);
+    EXPECT_EQ(boxes(), c.boxes);
+    if (!c.message.empty()) {
+        ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+        EXPECT_EQ(fakes.dialogs.shown[0].kind, QStringLiteral("message"));
+        EXPECT_EQ(fakes.dialogs.shown[0].caption, QStringLiteral("Dovetint"));
+        EXPECT_EQ(fakes.dialogs.shown[0].text, QString::fromUtf8(c.message.data(), c.message.size()));
+        EXPECT_EQ(d.CUR_COLOR(), rgb(18, 52, 86));
+    } else {
+        EXPECT_TRUE(fakes.dialogs.shown.empty());
+    }
+}
+
+const TypedCase kTyped[] = {
+    {"c8_shows_198_99_50", "200", "100", "50", "", "198,99,50 20,75,78 #C66332"},
+    {"dark_red_shows_127", "128", "0", "0", "", "127,0,0 0,100,50 #7F0000"},
+    {"white", "255", "255", "255", "", "255,255,255 300,0,100 #FFF"},
+    {"thousand_range_message", "1000", "0", "0", kRgbRangeMessage, "1000,0,0 210,79,34 #123456"},
+    {"four_characters_range_message", "0255", "0", "0", kRgbRangeMessage, "0255,0,0 210,79,34 #123456"},
+    {"empty_range_message", "", "0", "0", kRgbRangeMessage, ",0,0 210,79,34 #123456"},
+    {"letter_digits_message", "25a", "0", "0", kRgbDigitsMessage, "25a,0,0 210,79,34 #123456"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TypedRgb, ::testing::ValuesIn(kTyped), rowName<TypedCase>);
+
+TEST_F(Dialog, OtherKeysAndTheDisplayBoxesDoNothing)
+{
+    typeInto(d.R_INPUT, QStringLiteral("12"));
+    QTest::keyClick(d.R_INPUT, Qt::Key_Tab);
+    typeInto(d.HUE_INPUT, QStringLiteral("100"));
+    QTest::keyClick(d.HUE_INPUT, Qt::Key_Return);
+    EXPECT_EQ(d.model().CUR_HUE, 360);
+    EXPECT_EQ(d.CUR_COLOR(), 0xFFFFFFu);
+    EXPECT_EQ(d.R_INPUT->text(), QStringLiteral("12"));
+    // The keypad's Enter counts as Enter: red 12 shows as the square's 13.
+    QTest::keyClick(d.R_INPUT, Qt::Key_Enter);
+    EXPECT_EQ(boxes(), "13,255,255 180,95,100 #0DFFFF");
+    EXPECT_EQ(d.CUR_COLOR(), rgb(12, 255, 255));
+}
+
+// ---- The code box, the notation menu and copy ----
+
+struct CodeCase {
+    const char* name;
+    int item;          // 1..5: MenuItem1..MenuItem5
+    const char* typed;
+    const char* shown; // the code box afterwards, and the clipboard after copy
+    const char* rgb;
+};
+
+class CodeTyped : public Dialog, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(CodeTyped, ReadBackByTheNotationAndCopied)
+{
+    const CodeCase& c = GetParam();
+    QAction* items[] = {d.MenuItem1, d.MenuItem2, d.MenuItem3, d.MenuItem4, d.MenuItem5};
+    items[c.item - 1]->trigger();
+    typeInto(d.WEB_COLOR, QString::fromLatin1(c.typed));
+    QTest::keyClick(d.WEB_COLOR, Qt::Key_Return);
+    EXPECT_EQ(s(d.WEB_COLOR->text()), c.shown);
+    EXPECT_EQ(s(d.R_INPUT->text() + u',' + d.G_INPUT->text() + u',' + d.B_INPUT->text()), c.rgb);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(d.Image3, Qt::LeftButton);
+    EXPECT_EQ(s(QGuiApplication::clipboard()->text()), c.shown);
+    EXPECT_FALSE(d.WEB_COLOR->hasSelectedText());
+    EXPECT_EQ(d.WEB_COLOR->cursorPosition(), 0);
+    EXPECT_TRUE(fakes.dialogs.shown.empty());
+}
+
+const CodeCase kCodes[] = {
+    {"web", 1, "#123456", "#123456", "18,52,86"},
+    {"web_of_short_code", 1, "#fff", "#FFFFFF", "255,255,255"},
+    {"webshort", 2, "#ffaa00", "#FA0", "255,170,0"},
+    {"webshort_without_hash_white", 2, "123456", "#FFF", "255,255,255"},
+    {"hex_short_code", 3, "0x123", "0x112233", "17,34,51"},
+    {"hex_without_prefix_black", 3, "123456", "0x000000", "0,0,0"},
+    {"sys", 4, "$00563412", "$00563412", "18,52,86"},
+    {"sys_decimal", 4, "16711680", "$00FF0000", "0,0,255"},
+    {"sysident_identifier", 5, "CLRED", "clRed", "255,0,0"},
+    {"sysident_number", 5, "$00563412", "$00563412", "18,52,86"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Notations, CodeTyped, ::testing::ValuesIn(kCodes), rowName<CodeCase>);
+
+TEST_F(Dialog, BadSystemNumberShowsTheErrorAndChangesNothing)
+{
+    d.IMPORT_COLOR(rgb(18, 52, 86), false);
+    d.MenuItem4->trigger();
+    typeInto(d.WEB_COLOR, QStringLiteral("12z"));
+    QTest::keyClick(d.WEB_COLOR, Qt::Key_Return);
+    ASSERT_EQ(fakes.dialogs.errors().size(), 1u);
+    EXPECT_EQ(fakes.dialogs.errors()[0], QStringLiteral("'12z' is not a valid integer value"));
+    EXPECT_EQ(boxes(), "18,52,86 210,79,34 12z");
+    EXPECT_EQ(d.CUR_COLOR(), rgb(18, 52, 86));
+}
+
+TEST_F(Dialog, NotationMenuPopsUpAtThePointerWithoutCheckMarks)
+{
+    showDialog();
+    d.move(0, 0); // where the menu fits on the test's screen
+    fakes.pointer.pos = d.Image4->mapToGlobal(QPoint(8, 8));
+    QTest::mouseClick(d.Image4, Qt::LeftButton, {}, QPoint(8, 8));
+    ASSERT_TRUE(d.DOVETINTMODE_POPUP->isVisible());
+    EXPECT_EQ(d.DOVETINTMODE_POPUP->pos(), fakes.pointer.pos);
+    QStringList captions;
+    for (QAction* a : d.DOVETINTMODE_POPUP->actions()) {
+        captions << a->text();
+        EXPECT_FALSE(a->isCheckable());
+    }
+    EXPECT_EQ(captions, (QStringList{"Change color display mode:", "Web: #000000", "Web: #000", "Hex: 0x000000",
+                                     "System: $00000000", "System: clRed, clBlue"}));
+    EXPECT_FALSE(d.Changecolordisplaymode1->icon().isNull());
+    d.DOVETINTMODE_POPUP->hide();
+
+    // The heading does nothing; a notation rewrites the code box at once and stays.
+    d.Changecolordisplaymode1->trigger();
+    EXPECT_EQ(d.WEB_COLOR->text(), QStringLiteral("#FFF"));
+    d.MenuItem3->trigger();
+    EXPECT_EQ(d.WEB_COLOR->text(), QStringLiteral("0xFFFFFF"));
+    d.hide();
+    d.IMPORT_COLOR(rgb(255, 0, 0), true);
+    showDialog();
+    EXPECT_EQ(d.WEB_COLOR->text(), QStringLiteral("0xFF0000"));
+}
+
+// ---- Quick colours ----
+
+struct QuickCase {
+    const char* name;
+    const char* shape;
+    const char* boxes;
+};
+
+class QuickColour : public Dialog, public ::testing::WithParamInterface<QuickCase> {};
+
+TEST_P(QuickColour, PressImportsItsFill)
+{
+    d.IMPORT_COLOR(rgb(18, 52, 86), true);
+    auto* shape = d.findChild<Shape*>(QString::fromLatin1(GetParam().shape));
+    ASSERT_NE(shape, nullptr);
+    QTest::mousePress(shape, Qt::RightButton);
+    QTest::mouseRelease(shape, Qt::RightButton);
+    EXPECT_EQ(boxes(), GetParam().boxes);
+    EXPECT_EQ(d.CUR_COLOR(), shape->fill());
+    EXPECT_EQ(d.COLOR_IMPORTED->fill(), rgb(18, 52, 86));
+}
+
+const QuickCase kQuick[] = {
+    {"fuchsia", "Shape15", "255,0,255 300,100,100 #F0F"}, {"blue", "Shape12", "0,0,255 240,100,100 #00F"},
+    {"aqua", "Shape14", "0,255,255 180,100,100 #0FF"},    {"lime", "Shape11", "0,255,0 120,100,100 #0F0"},
+    {"yellow", "Shape13", "255,255,0 60,100,100 #FF0"},   {"red", "IMPORTER", "255,0,0 0,100,100 #F00"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, QuickColour, ::testing::ValuesIn(kQuick), rowName<QuickCase>);
+
+// ---- Dragging ----
+
+TEST_F(Dialog, HueFrameDragFollowsThePointerAndNarrowsOnRelease)
+{
+    showDialog();
+    pressAt(d.HUE_COLORFRAME, QPoint(5, 30));
+    const QPoint origin = d.geometry().topLeft();
+    EXPECT_EQ(fakes.pointer.pos.y(), origin.y() + 26 + 17);
+    EXPECT_EQ(d.HUE_SELECTOR->width(), 50);
+    EXPECT_EQ(d.HUE_COLORFRAME->width(), 32);
+    EXPECT_EQ(d.HUE_UP->x(), 32);
+    EXPECT_EQ(d.HUE_DOWN->x(), 32);
+
+    fakes.pointer.pos.setY(origin.y() + 43 + 150);
+    QTest::mouseMove(d.HUE_COLORFRAME, d.HUE_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
+    EXPECT_EQ(d.HUE_INPUT->text(), QStringLiteral("210"));
+    EXPECT_EQ(d.HUE_SELECTOR->y(), 43 + 150 - 17);
+    EXPECT_EQ(d.HUE_COLORFRAME->fill(), rgb(0, 127, 255));
+    EXPECT_EQ(squarePixel(255, 0), qRgb(0, 127, 255) & 0xFFFFFF);
+    EXPECT_EQ(squarePixel(0, 0), 0xFFFFFFu);
+
+    releaseOn(d.HUE_COLORFRAME);
+    EXPECT_EQ(d.HUE_SELECTOR->width(), 34);
+    EXPECT_EQ(d.HUE_COLORFRAME->width(), 16);
+    EXPECT_EQ(d.HUE_UP->x(), 16);
+    // Moves with no button held do not drag.
+    fakes.pointer.pos.setY(origin.y() + 43);
+    QTest::mouseMove(d.HUE_COLORFRAME, d.HUE_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
+    EXPECT_EQ(d.HUE_INPUT->text(), QStringLiteral("210"));
+}
+
+TEST_F(Dialog, ColourFrameDragHidesAndConfinesThePointerThenPutsItBack)
+{
+    showDialog();
+    d.IMPORT_COLOR(rgb(18, 52, 86), false);
+    const QPoint square = d.PALETTE_CANVAS->mapToGlobal(QPoint(0, 0));
+    const QPoint corner = d.COLOR_SELECTOR->mapToGlobal(QPoint(0, 0));
+    pressAt(d.COLOR_COLORFRAME, QPoint(20, 30));
+    EXPECT_EQ(fakes.pointer.pos, corner);
+    EXPECT_TRUE(fakes.pointer.hidden());
+
+    fakes.pointer.pos = square + QPoint(400, 300); // far right and below
+    QTest::mouseMove(d.COLOR_COLORFRAME, d.COLOR_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
+    EXPECT_EQ(fakes.pointer.pos, square + QPoint(256, 256));
+    EXPECT_EQ(d.COLOR_SELECTOR->pos(), QPoint(8 + 255, 43 + 255));
+    EXPECT_EQ(boxes(), "0,0,0 210,100,0 #000");
+
+    fakes.pointer.pos = square + QPoint(100, -40);
+    QTest::mouseMove(d.COLOR_COLORFRAME, d.COLOR_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
+    EXPECT_EQ(fakes.pointer.pos, square + QPoint(100, 0));
+    EXPECT_EQ(d.COLOR_SELECTOR->pos(), QPoint(8 + 100, 43));
+    EXPECT_EQ(d.COLOR_SHADOW->pos(), QPoint(7 + 100, 42));
+    EXPECT_EQ(platform::fromQRgb(squarePixel(100, 0)), d.CUR_COLOR());
+
+    releaseOn(d.COLOR_COLORFRAME);
+    EXPECT_EQ(fakes.pointer.pos, square + QPoint(100, 0) + QPoint(20, 30));
+    EXPECT_FALSE(fakes.pointer.hidden());
+    EXPECT_EQ(fakes.pointer.hides, 1);
+    EXPECT_EQ(fakes.pointer.shows, 1);
+}
+
+// However the drag ends, the pointer is shown again.
+struct EndCase {
+    const char* name;
+    int how; // 0 hidden, 1 deactivated, 2 destroyed
+};
+
+class DragEnd : public Dialog, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(DragEnd, ShowsThePointerAgain)
+{
+    showDialog();
+    pressAt(d.COLOR_COLORFRAME, QPoint(10, 10));
+    ASSERT_TRUE(fakes.pointer.hidden());
+    switch (GetParam().how) {
+    case 0: d.hide(); break;
+    case 1: {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&d, &deactivate);
+        break;
+    }
+    default: dialog.reset(); break;
+    }
+    EXPECT_FALSE(fakes.pointer.hidden());
+    if (dialog) {
+        EXPECT_FALSE(d.model().COLOR_DRAGGING);
+        // A move that still arrives does not drag any more.
+        const QPoint before = fakes.pointer.pos;
+        QTest::mouseMove(d.COLOR_COLORFRAME, QPoint(30, 30));
+        EXPECT_EQ(fakes.pointer.pos, before);
+    }
+}
+
+const EndCase kEnds[] = {{"dialog_hidden", 0}, {"dialog_deactivated", 1}, {"dialog_destroyed", 2}};
+
+INSTANTIATE_TEST_SUITE_P(Ways, DragEnd, ::testing::ValuesIn(kEnds), rowName<EndCase>);
+
+TEST_F(Dialog, HandlesDragLightnessAndSaturation)
+{
+    showDialog();
+    d.IMPORT_COLOR(rgb(18, 52, 86), false); // CUR_SAT 201, CUR_LIG 86
+    pressAt(d.LIG_SELECTOR, QPoint(7, 3));
+    fakes.pointer.pos += QPoint(3, -20);
+    QTest::mouseMove(d.LIG_SELECTOR, d.LIG_SELECTOR->mapFromGlobal(fakes.pointer.pos));
+    EXPECT_EQ(d.model().CUR_LIG, 106);
+    EXPECT_EQ(d.COLOR_SELECTOR->y(), 43 + 255 - 106);
+    EXPECT_EQ(d.LIG_INPUT->text(), QStringLiteral("42"));
+    releaseOn(d.LIG_SELECTOR);
+
+    pressAt(d.SAT_SELECTOR, QPoint(3, 7));
+    fakes.pointer.pos += QPoint(100, 5);
+    QTest::mouseMove(d.SAT_SELECTOR, d.SAT_SELECTOR->mapFromGlobal(fakes.pointer.pos));
+    EXPECT_EQ(d.model().CUR_SAT, 255);
+    EXPECT_EQ(d.COLOR_SELECTOR->x(), 8 + 255);
+    EXPECT_EQ(d.SAT_INPUT->text(), QStringLiteral("100"));
+    releaseOn(d.SAT_SELECTOR);
+    EXPECT_FALSE(d.model().SAT_DRAGGING);
+}
+
+// ---- Arrows ----
+
+struct ArrowCase {
+    const char* name;
+    const char* arrow;
+    bool twice;      // clicked, then double-clicked
+    int steps;       // how far the value moved
+    QPoint pointer;  // how far the pointer moved
+};
+
+class ArrowClick : public Dialog, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(ArrowClick, StepsAndCarriesThePointer)
+{
+    const ArrowCase& c = GetParam();
+    showDialog();
+    d.IMPORT_COLOR(rgb(18, 52, 86), false); // hue 210, CUR_SAT 201, CUR_LIG 86
+    auto* arrow = d.findChild<Image*>(QString::fromLatin1(c.arrow));
+    ASSERT_NE(arrow, nullptr);
+    const QPoint start = arrow->mapToGlobal(QPoint(7, 7));
+    fakes.pointer.pos = start;
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, QPoint(7, 7));
+    if (c.twice) {
+        QTest::mouseDClick(arrow, Qt::LeftButton, {}, QPoint(7, 7));
+        QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(7, 7));
+    }
+    const PaletteModel& m = d.model();
+    const int moved = std::string(c.arrow).starts_with("HUE") ? m.CUR_HUE - 210
+                      : std::string(c.arrow).starts_with("LIG") ? m.CUR_LIG - 86
+                                                                 : m.CUR_SAT - 201;
+    EXPECT_EQ(moved, c.steps);
+    EXPECT_EQ(fakes.pointer.pos - start, c.pointer);
+    // The arrow travelled with its selector: the pointer is on the same spot of it.
+    EXPECT_EQ(arrow->mapToGlobal(QPoint(7, 7)), fakes.pointer.pos);
+}
+
+const ArrowCase kArrows[] = {
+    {"hue_up", "HUE_UP", false, 1, {0, -1}},
+    {"hue_up_double", "HUE_UP", true, 2, {0, -2}},
+    {"hue_down_double", "HUE_DOWN", true, -2, {0, 2}},
+    {"lig_up_double", "LIG_UP", true, 2, {0, -2}},
+    {"lig_down", "LIG_DOWN", false, -1, {0, 1}},
+    {"lig_down_double_steps_once", "LIG_DOWN", true, -1, {0, 1}},
+    {"sat_up", "SAT_UP", false, 1, {1, 0}},
+    {"sat_down_double", "SAT_DOWN", true, -2, {-2, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arrows, ArrowClick, ::testing::ValuesIn(kArrows), rowName<ArrowCase>);
+
+TEST_F(Dialog, MarkersAndPreviewsLetTheMouseThroughToTheFrames)
+{
+    showDialog();
+    for (QWidget* w : {static_cast<QWidget*>(d.COLOR_POINT), static_cast<QWidget*>(d.COLOR_MAX),
+                       static_cast<QWidget*>(d.COLOR_NEW)})
+        EXPECT_TRUE(w->testAttribute(Qt::WA_TransparentForMouseEvents)) << s(w->objectName());
+    const QPoint onMax = d.COLOR_MAX->mapTo(&d, QPoint(5, 5));
+    EXPECT_EQ(d.childAt(onMax), d.COLOR_COLORFRAME);
+    const QPoint onPoint = d.HUE_POINT->mapTo(&d, QPoint(4, 4));
+    EXPECT_EQ(d.childAt(onPoint), d.HUE_COLORFRAME);
+}
+
+} // namespace
