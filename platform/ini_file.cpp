@@ -7,30 +7,31 @@ namespace platform {
 
 namespace {
 
-QString sectionName(const QString& line)
+bool isBlank(char c)
 {
-    const QString t = line.trimmed();
-    if (t.size() >= 2 && t.front() == u'[') {
-        const qsizetype close = t.indexOf(u']');
-        if (close > 0)
-            return t.mid(1, close - 1).trimmed();
-    }
-    return {};
+    return c == ' ' || c == '\t';
 }
 
-bool isSection(const QString& line)
+bool isSection(const QByteArray& line)
 {
-    const QString t = line.trimmed();
-    return t.startsWith(u'[') && t.indexOf(u']') > 0;
+    const QByteArray t = line.trimmed();
+    return t.startsWith('[') && t.indexOf(']') > 0;
 }
 
-// Key of a key=value line, or a null string.
-QString keyOf(const QString& line)
+// Name of a section line, decoded.
+QString sectionName(const QByteArray& line)
 {
-    const qsizetype eq = line.indexOf(u'=');
+    const QByteArray t = line.trimmed();
+    return QString::fromUtf8(t.mid(1, t.indexOf(']') - 1).trimmed());
+}
+
+// Key of a key=value line, decoded, or a null string.
+QString keyOf(const QByteArray& line)
+{
+    const qsizetype eq = line.indexOf('=');
     if (eq < 0)
         return {};
-    return line.left(eq).trimmed();
+    return QString::fromUtf8(line.left(eq).trimmed());
 }
 
 int hexDigit(QChar c)
@@ -83,26 +84,30 @@ std::optional<int> parseInteger(const QString& text)
     return static_cast<int>(bits);
 }
 
-IniFile::IniFile(QString path) : path_(std::move(path)), eol_(QStringLiteral("\n"))
+IniFile::IniFile(QString path) : path_(std::move(path))
 {
     QFile f(path_);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    const QString all = QString::fromUtf8(f.readAll());
-    if (all.contains(u"\r\n"))
-        eol_ = QStringLiteral("\r\n");
-    lines_ = all.split(u'\n');
-    for (QString& l : lines_)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    if (!lines_.isEmpty() && lines_.back().isEmpty())
-        lines_.removeLast();
+    const QByteArray all = f.readAll();
+    qsizetype from = 0;
+    while (from < all.size()) {
+        const qsizetype nl = all.indexOf('\n', from);
+        if (nl < 0) {
+            lines_.push_back({all.mid(from), {}});
+            break;
+        }
+        const bool crlf = nl > from && all[nl - 1] == '\r';
+        lines_.push_back({all.mid(from, nl - from - (crlf ? 1 : 0)), crlf ? QByteArrayLiteral("\r\n")
+                                                                          : QByteArrayLiteral("\n")});
+        from = nl + 1;
+    }
 }
 
 int IniFile::findSection(const QString& section) const
 {
-    for (int i = 0; i < lines_.size(); ++i)
-        if (isSection(lines_[i]) && sectionName(lines_[i]).compare(section, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < int(lines_.size()); ++i)
+        if (isSection(lines_[i].text) && sectionName(lines_[i].text).compare(section, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -110,7 +115,7 @@ int IniFile::findSection(const QString& section) const
 int IniFile::sectionEnd(int sectionLine) const
 {
     int i = sectionLine + 1;
-    while (i < lines_.size() && !isSection(lines_[i]))
+    while (i < int(lines_.size()) && !isSection(lines_[i].text))
         ++i;
     return i;
 }
@@ -119,10 +124,10 @@ int IniFile::findKey(int sectionLine, const QString& key) const
 {
     const int end = sectionEnd(sectionLine);
     for (int i = sectionLine + 1; i < end; ++i) {
-        const QString t = lines_[i].trimmed();
-        if (t.startsWith(u';'))
+        const QByteArray& line = lines_[i].text;
+        if (line.trimmed().startsWith(';'))
             continue;
-        const QString k = keyOf(lines_[i]);
+        const QString k = keyOf(line);
         if (!k.isNull() && k.compare(key, Qt::CaseInsensitive) == 0)
             return i;
     }
@@ -137,8 +142,8 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
     const int k = findKey(s, key);
     if (k < 0)
         return std::nullopt;
-    const QString& line = lines_[k];
-    QString v = line.mid(line.indexOf(u'=') + 1).trimmed();
+    const QByteArray& line = lines_[k].text;
+    QString v = QString::fromUtf8(line.mid(line.indexOf('=') + 1).trimmed());
     // The profile functions drop one pair of enclosing quotes.
     if (v.size() >= 2 && ((v.front() == u'"' && v.back() == u'"') || (v.front() == u'\'' && v.back() == u'\'')))
         v = v.mid(1, v.size() - 2);
@@ -163,25 +168,51 @@ bool IniFile::readBool(const QString& section, const QString& key, bool def) con
     return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
+void IniFile::insertLine(int at, QByteArray text)
+{
+    QByteArray eol = QByteArrayLiteral("\n");
+    if (at > 0) {
+        Line& before = lines_[at - 1];
+        if (before.eol.isEmpty()) {
+            // The file's last line had no ending: it gets the file's own.
+            for (const Line& l : lines_)
+                if (!l.eol.isEmpty()) {
+                    before.eol = l.eol;
+                    break;
+                }
+            if (before.eol.isEmpty())
+                before.eol = eol;
+        }
+        eol = before.eol;
+    }
+    lines_.insert(lines_.begin() + at, Line{std::move(text), eol});
+}
+
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    const QString line = key + u'=' + value;
-    int s = findSection(section);
+    const QByteArray bytes = value.toUtf8();
+    const int s = findSection(section);
     if (s < 0) {
-        lines_.append(u'[' + section + u']');
-        lines_.append(line);
+        insertLine(int(lines_.size()), '[' + section.toUtf8() + ']');
+        insertLine(int(lines_.size()), key.toUtf8() + '=' + bytes);
         return;
     }
     const int k = findKey(s, key);
     if (k >= 0) {
-        lines_[k] = line;
+        // The key's own spelling, the "=" and the blanks after it stay.
+        QByteArray& line = lines_[k].text;
+        qsizetype start = line.indexOf('=') + 1;
+        while (start < line.size() && isBlank(line[start]))
+            ++start;
+        if (line.mid(start).trimmed() != bytes)
+            line = line.left(start) + bytes;
         return;
     }
     // After the section's last non-blank line, so blank separators stay between sections.
     int at = sectionEnd(s);
-    while (at > s + 1 && lines_[at - 1].trimmed().isEmpty())
+    while (at > s + 1 && lines_[at - 1].text.trimmed().isEmpty())
         --at;
-    lines_.insert(at, line);
+    insertLine(at, key.toUtf8() + '=' + bytes);
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value)
@@ -194,11 +225,11 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-QString IniFile::text() const
+QByteArray IniFile::bytes() const
 {
-    QString out;
-    for (const QString& l : lines_)
-        out += l + eol_;
+    QByteArray out;
+    for (const Line& l : lines_)
+        out += l.text + l.eol;
     return out;
 }
 
@@ -207,8 +238,8 @@ bool IniFile::save()
     QSaveFile f(path_);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = text().toUtf8();
-    if (f.write(bytes) != bytes.size()) {
+    const QByteArray all = bytes();
+    if (f.write(all) != all.size()) {
         f.cancelWriting();
         return false;
     }

@@ -96,7 +96,7 @@ TEST_F(IniFileTest, FirstOfDuplicateKeysWins)
     IniFile ini(path());
     EXPECT_EQ(ini.readInteger("A", "k", 0), 1);
     ini.writeInteger("A", "k", 5);
-    EXPECT_EQ(ini.text(), "[A]\nk=5\nk=2\n[a]\nk=3\n");
+    EXPECT_EQ(ini.bytes(), "[A]\nk=5\nk=2\n[a]\nk=3\n");
 }
 
 TEST_F(IniFileTest, WritesKeepOtherLinesAndAppendInPlace)
@@ -104,10 +104,73 @@ TEST_F(IniFileTest, WritesKeepOtherLinesAndAppendInPlace)
     writeFile("; a comment\r\n[One]\r\nkeep=yes\r\n\r\n[Two]\r\nb=2\r\n");
     IniFile ini(path());
     ini.writeInteger("One", "new", 1);   // end of its section, before the blank line
-    ini.writeInteger("two", "B", 3);     // replaced where it stands, name as written now
+    ini.writeInteger("two", "B", 3);     // replaced where it stands, the file's spelling kept
     ini.writeString("Three", "c", "x");  // new section at the end
     ASSERT_TRUE(ini.save());
-    EXPECT_EQ(readFile(), "; a comment\r\n[One]\r\nkeep=yes\r\nnew=1\r\n\r\n[Two]\r\nB=3\r\n[Three]\r\nc=x\r\n");
+    EXPECT_EQ(readFile(), "; a comment\r\n[One]\r\nkeep=yes\r\nnew=1\r\n\r\n[Two]\r\nb=3\r\n[Three]\r\nc=x\r\n");
+}
+
+// What a write leaves alone stays byte for byte: a file written by hand or by
+// another program keeps its comments, names, line ends and encoding.
+struct BytesCase {
+    const char* name;
+    QByteArray before;
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray after;
+};
+
+void PrintTo(const BytesCase& c, std::ostream* os) { *os << c.name; }
+
+class IniFileBytes : public ::testing::TestWithParam<BytesCase> {};
+
+TEST_P(IniFileBytes, OnlyTheWrittenValueChanges)
+{
+    testsupport::TempFolder dir;
+    const BytesCase& c = GetParam();
+    ASSERT_TRUE(dir.write("t.ini", c.before));
+    IniFile ini(dir.filePath("t.ini"));
+    ini.writeString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString::fromUtf8(c.value));
+    EXPECT_EQ(ini.bytes(), c.after);
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(dir.read("t.ini"), c.after);
+}
+
+// "; Настройки" in cp1251, which is not UTF-8.
+const QByteArray kCp1251Comment("; \xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8");
+
+const BytesCase kBytesCases[] = {
+    {"key_keeps_its_letter_case", "[zoom]\r\nZOOM=5\r\n", "Zoom", "Zoom", "7", "[zoom]\r\nZOOM=7\r\n"},
+    {"cp1251_comment_survives", kCp1251Comment + "\r\n[Color]\r\nColor=$00000000\r\n", "Color", "Color",
+     "$00FF901E", kCp1251Comment + "\r\n[Color]\r\nColor=$00FF901E\r\n"},
+    {"cp1251_value_of_another_key_survives", "[A]\nname=\xEA\xF0\xE0\xF1\xED\xFB\xE9\nx=1\n", "A", "x", "2",
+     "[A]\nname=\xEA\xF0\xE0\xF1\xED\xFB\xE9\nx=2\n"},
+    {"cp1251_section_is_not_ours", "[\xD6\xE2\xE5\xF2]\nk=1\n[A]\nk=1\n", "A", "k", "2",
+     "[\xD6\xE2\xE5\xF2]\nk=1\n[A]\nk=2\n"},
+    {"each_line_keeps_its_ending", "[A]\r\nx=1\n[B]\r\ny=2\n", "A", "x", "3", "[A]\r\nx=3\n[B]\r\ny=2\n"},
+    {"new_key_ends_as_the_line_before", "[A]\r\nx=1\r\n[B]\ny=2\n", "A", "z", "1",
+     "[A]\r\nx=1\r\nz=1\r\n[B]\ny=2\n"},
+    {"new_section_after_a_last_line_without_ending", "[A]\r\nx=1", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+    {"same_text_leaves_the_line", "[A]\nx = 5 \t\n", "A", "x", "5", "[A]\nx = 5 \t\n"},
+    {"blanks_round_the_equals_sign_stay", "[A]\nx = 5\n", "a", "X", "6", "[A]\nx = 6\n"},
+    {"unknown_sections_keys_and_comments_stay", "; top\n[Other]\nfoo=bar\n\n[A]\n;x=0\nx=1\nextra=2\n", "A", "x", "9",
+     "; top\n[Other]\nfoo=bar\n\n[A]\n;x=0\nx=9\nextra=2\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniFileBytes, ::testing::ValuesIn(kBytesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, ReadingAndRewritingEveryKeyOfAForeignFileChangesNothing)
+{
+    const QByteArray foreign = kCp1251Comment + "\r\n[ZOOM]\r\nzoom=5\n[Color]\r\nCOLOR=$00FF901E\r\nLang=1";
+    writeFile(foreign);
+    IniFile ini(path());
+    ini.writeInteger("Zoom", "Zoom", ini.readInteger("Zoom", "Zoom", 2));
+    ini.writeString("Color", "Color", ini.readString("Color", "Color", ""));
+    ini.writeInteger("Color", "Lang", ini.readInteger("Color", "Lang", 0));
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(readFile(), foreign);
 }
 
 TEST_F(IniFileTest, NewFileTakesKeysInWriteOrder)

@@ -4,18 +4,23 @@
 // - Sections and keys are matched without regard to letter case; the first of
 //   duplicate sections or keys is the one read and written.
 // - A missing file, section or key gives the caller's default. Values are read with
-//   blanks at both ends removed.
+//   blanks at both ends removed, as UTF-8 text.
 // - Integers are read in decimal, or in hexadecimal after "$", "0x" or "0X"; a text
 //   that is not an integer gives the default. Booleans are integers, non-zero true.
-// - Writes change the file's text in memory and keep every other line as it was;
-//   a new key goes at the end of its section, a new section at the end of the file.
-//   save() replaces the file atomically, so a crash or a full disk never leaves half
-//   a file.
+// - The file is kept as bytes, not as decoded text: whatever a write does not change
+//   stays byte for byte as it was (comments, unknown sections and keys, the letter
+//   case of existing names, each line's own ending, bytes that are not UTF-8).
+//   Writing a key changes only the value after its "=" (and nothing when the text
+//   there is already the same); a new key goes at the end of its section, a new
+//   section at the end of the file, each with the line ending of the line it
+//   follows. save() replaces the file atomically, so a crash or a full disk never
+//   leaves half a file.
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -36,25 +41,32 @@ public:
     int readInteger(const QString& section, const QString& key, int def) const;
     bool readBool(const QString& section, const QString& key, bool def) const;
 
+    // New texts are written in UTF-8.
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);
 
-    // Writes the text to the file, replacing it atomically. False when the file
+    // Writes the bytes to the file, replacing it atomically. False when the file
     // could not be written; the old file is then left as it was.
     bool save();
 
-    // The file's text as save() would write it.
-    QString text() const;
+    // The file's bytes as save() would write them.
+    QByteArray bytes() const;
 
 private:
+    struct Line {
+        QByteArray text;  // without its ending
+        QByteArray eol;   // "\r\n", "\n", or empty for a last line that has none
+    };
+
     int findSection(const QString& section) const;               // line index or -1
     int findKey(int sectionLine, const QString& key) const;      // line index or -1
     int sectionEnd(int sectionLine) const;                       // first line after the section
+    // Inserts a line before `at`, ending as the line before it does.
+    void insertLine(int at, QByteArray text);
 
     QString path_;
-    QStringList lines_;
-    QString eol_;
+    std::vector<Line> lines_;
 };
 
 } // namespace platform
