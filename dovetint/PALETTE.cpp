@@ -584,7 +584,8 @@ void TPALETTE_DIALOG::setVisible(bool visible)
 void TPALETTE_DIALOG::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    raise();
+    // Typing goes to the dialog even where no window manager activates it. (With
+    // openbox, raise() here as well makes Qt take the window for one at 0, 0.)
     activateWindow();
 }
 
