@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/placement.h"
 
+#include <QMargins>
 #include <QWidget>
 #include <map>
 #include <vector>
@@ -9,14 +10,24 @@ namespace platform {
 
 // Records stay-on-top requests and shows the window as the real one does, without
 // touching its window flags; the work area is what the test sets.
+//
+// Frames: the fake window manager puts `frame` round every top-level window,
+// shown or not, so a window's frame is its geometry() grown by `frame`; moveFrame
+// places the window itself (setGeometry) inside that frame and records the move.
 class FakePlacement final : public IPlacement {
 public:
     QRect work{0, 0, 1280, 1024};
+    QMargins frame;  // none unless a test sets one
     struct Call {
         const QWidget* widget;
         bool onTop;
     };
     std::vector<Call> calls;
+    struct Move {
+        const QWidget* widget;
+        QPoint frameTopLeft;
+    };
+    std::vector<Move> moves;
     bool systemMoveWorks = true;
     int systemMoves = 0;
 
@@ -33,6 +44,12 @@ public:
         const auto it = state_.find(w);
         return it != state_.end() && it->second;
     }
+    void moveFrame(QWidget* w, QPoint frameTopLeft) override
+    {
+        moves.push_back({w, frameTopLeft});
+        w->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), w->size()));
+    }
+    QRect frameRect(const QWidget* w) const override { return w->geometry().marginsAdded(frame); }
     QRect workArea(const QWidget*) const override { return work; }
     bool startSystemMove(QWidget*) override
     {

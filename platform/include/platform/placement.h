@@ -1,6 +1,12 @@
 #pragma once
-// Window placement: staying above other windows, moving by a caption of our own.
+// Window placement: staying above other windows, where a window's outer frame
+// stands, moving by a caption of our own.
+//
+// Places are in Qt's logical pixels. A window's frame is what the window manager
+// puts round it (title bar and borders) together with the window itself; without
+// a window manager, or for a frameless window, frame and window are the same.
 
+#include <QPoint>
 #include <QRect>
 
 class QWidget;
@@ -15,10 +21,24 @@ public:
     // Keeps `w` above normal windows or lets it go back among them. With Show::Yes
     // it also shows the window (SetWindowPos(HWND_TOPMOST / HWND_NOTOPMOST,
     // SWP_SHOWWINDOW)); with Show::No a hidden window stays hidden and a visible one
-    // visible (SWP_NOMOVE | SWP_NOSIZE alone).
+    // visible (SWP_NOMOVE | SWP_NOSIZE alone). Neither way moves the window.
     virtual void setStayOnTop(QWidget* w, bool onTop, Show show) = 0;
     void setStayOnTop(QWidget* w, bool onTop) { setStayOnTop(w, onTop, Show::Yes); }
     virtual bool stayOnTop(const QWidget* w) const = 0;
+
+    // Puts the top-left corner of the top-level window `w`'s outer frame at
+    // `frameTopLeft`, whether `w` is shown yet or not, whatever the window manager
+    // and the stay-on-top state; `w` keeps its size and its visibility. A window not
+    // shown yet lands there when it is shown. Where the frame's size cannot be
+    // known before the window is shown, the window is put right once the window
+    // manager has framed it.
+    virtual void moveFrame(QWidget* w, QPoint frameTopLeft) = 0;
+    // The outer frame of the top-level window `w`. Before `w` is first shown: where
+    // moveFrame put it (or where the window itself is placed), with the size the
+    // frame will have as far as it can be known before the window manager frames
+    // it; where it cannot be known, the window's own rectangle.
+    virtual QRect frameRect(const QWidget* w) const = 0;
+
     // The work area of the screen `w` is on (the desktop without panels).
     virtual QRect workArea(const QWidget* w) const = 0;
     // Starts moving `w` with the mouse from a press on a caption of its own. Returns
