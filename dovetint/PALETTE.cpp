@@ -303,7 +303,7 @@ void TPALETTE_DIALOG::sync()
 
     if (model_.squareDraws != shownSquare_) {
         shownSquare_ = model_.squareDraws;
-        PALETTE_CANVAS->update();
+        PALETTE_CANVAS->pictureChanged();
     }
     if (model_.colorUpdates != shownUpdate_) {
         shownUpdate_ = model_.colorUpdates;
@@ -327,7 +327,7 @@ void TPALETTE_DIALOG::sync()
 void TPALETTE_DIALOG::MAKE_PALETTE()
 {
     model_.MAKE_PALETTE();
-    HUE_CANVAS->update();
+    HUE_CANVAS->pictureChanged();
     sync();
 }
 

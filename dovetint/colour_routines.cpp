@@ -256,8 +256,12 @@ std::optional<std::uint32_t> SYSTEXT_TO_COLOR(std::string_view t)
 
 std::string InvalidIntegerText(std::string_view t)
 {
-    std::string out(kInvalidInteger);
-    out.replace(out.find("%s"), 2, t);
+    const std::size_t at = kInvalidInteger.find("%s");
+    std::string out;
+    out.reserve(kInvalidInteger.size() + t.size());
+    out.append(kInvalidInteger.substr(0, at));
+    out.append(t);
+    out.append(kInvalidInteger.substr(at + 2));
     return out;
 }
 

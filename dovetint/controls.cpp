@@ -4,6 +4,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtEndian>
+#include <cstring>
 
 namespace dovetint {
 
@@ -90,22 +92,54 @@ void Image::setPicture(QImage picture)
 {
     own_ = std::move(picture);
     shown_ = &own_;
-    update();
+    pictureChanged();
 }
 
 void Image::showPicture(const QImage* picture)
 {
     shown_ = picture ? picture : &own_;
+    pictureChanged();
+}
+
+void Image::pictureChanged()
+{
+    if (shown_->format() == QImage::Format_BGR888)
+        ToDisplay(*shown_, display_);
+    else
+        display_ = QImage();
     update();
 }
 
 void Image::paintEvent(QPaintEvent* e)
 {
-    if (shown_->isNull())
+    const QImage& shown = display_.isNull() ? *shown_ : display_;
+    if (shown.isNull())
         return;
     QPainter p(this);
-    const QRect r = e->rect() & shown_->rect();
-    p.drawImage(r.topLeft(), *shown_, r);
+    const QRect r = e->rect() & shown.rect();
+    p.drawImage(r.topLeft(), shown, r);
+}
+
+void ToDisplay(const QImage& bgr888, QImage& out)
+{
+    if (out.size() != bgr888.size() || out.format() != QImage::Format_RGB32)
+        out = QImage(bgr888.size(), QImage::Format_RGB32);
+    const int w = bgr888.width();
+    if (w == 0)
+        return;
+    for (int y = 0; y < bgr888.height(); ++y) {
+        const uchar* in = bgr888.constScanLine(y);
+        auto* px = reinterpret_cast<quint32*>(out.scanLine(y));
+        // Blue, green, red and the next pixel's blue, read as one little-endian word,
+        // are 0x..RRGGBB: the top byte is set to opaque. The last pixel of a row has no
+        // next byte to read.
+        for (int x = 0; x < w - 1; ++x, in += 3) {
+            quint32 word;
+            std::memcpy(&word, in, 4);
+            px[x] = qFromLittleEndian(word) | 0xFF000000u;
+        }
+        px[w - 1] = 0xFF000000u | (quint32(in[2]) << 16) | (quint32(in[1]) << 8) | quint32(in[0]);
+    }
 }
 
 Panel::Panel(QWidget* parent, const QRect& geometry, std::uint32_t colour)

@@ -68,8 +68,9 @@ public:
     const QImage& picture() const { return *shown_; }
     void setPicture(QImage picture);
     // Shows a picture owned elsewhere and rewritten in place (it must outlive the
-    // control or be replaced first); repaint() shows what it holds now.
+    // control or be replaced first); pictureChanged() shows what it holds now.
     void showPicture(const QImage* picture);
+    void pictureChanged();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -77,7 +78,12 @@ protected:
 private:
     QImage own_;
     const QImage* shown_ = &own_;
+    QImage display_; // a 24-bit picture as the screen's 32-bit pixels, painted without conversion
 };
+
+// A 24-bit picture (Format_BGR888) into `out`, Format_RGB32 of the same size (reused
+// when it is so already).
+void ToDisplay(const QImage& bgr888, QImage& out);
 
 // A panel with a one-pixel black border and a solid colour. Its controls go on
 // client(), which starts inside the border and clips them to it.

@@ -52,18 +52,35 @@ Rgb SQUARE_COLOR(Rgb h, int x, int y)
 
 void DrawSquare(QImage& square, Rgb h)
 {
-    // The sums of a row, in the bytes' order (blue, green, red), shared by all rows.
-    std::uint32_t a[256 * 3];
-    const std::uint32_t c[3] = {static_cast<std::uint32_t>(h.b), static_cast<std::uint32_t>(h.g),
-                                static_cast<std::uint32_t>(h.r)};
-    for (std::uint32_t x = 0; x < 256; ++x)
-        for (int k = 0; k < 3; ++k)
-            a[3 * x + k] = 255u * c[k] + (255u - c[k]) * (255u - x);
+    // Pixel (x, y) component c is the quotient of n = 2 a v + 65025 by 130050, with
+    // a = 255 c + (255 - c)(255 - x) fixed down a column and v = 255 - y. Going one
+    // row down takes 2 a off n, so each of the 768 bytes of a row keeps its
+    // quotient and remainder and corrects them by at most one step: exact integer
+    // arithmetic without a division per pixel, in the bytes' order (blue, green,
+    // red). They start one row above the square (v = 256).
+    constexpr std::int32_t kDivisor = 130050;
+    constexpr int kBytes = 256 * 3;
+    std::int32_t step[kBytes];
+    std::int32_t quotient[kBytes];
+    std::int32_t remainder[kBytes];
+    const std::int32_t c[3] = {h.b, h.g, h.r};
+    for (int x = 0; x < 256; ++x)
+        for (int k = 0; k < 3; ++k) {
+            const std::int32_t a = 255 * c[k] + (255 - c[k]) * (255 - x);
+            const std::int32_t n = 2 * a * 256 + 65025;
+            step[3 * x + k] = 2 * a;
+            quotient[3 * x + k] = n / kDivisor;
+            remainder[3 * x + k] = n % kDivisor;
+        }
     for (int y = 0; y < 256; ++y) {
         uchar* row = square.scanLine(y);
-        const auto v2 = static_cast<std::uint32_t>(2 * (255 - y));
-        for (int k = 0; k < 256 * 3; ++k)
-            row[k] = static_cast<uchar>(scaled(a[k], v2));
+        for (int k = 0; k < kBytes; ++k) {
+            const std::int32_t r = remainder[k] - step[k];
+            const std::int32_t borrow = r >> 31; // -1 when the remainder went below 0
+            remainder[k] = r + (borrow & kDivisor);
+            quotient[k] += borrow;
+            row[k] = static_cast<uchar>(quotient[k]);
+        }
     }
 }
 

@@ -500,6 +500,11 @@ TEST_F(Dialog, HueFrameDragFollowsThePointerAndNarrowsOnRelease)
     EXPECT_EQ(d.HUE_COLORFRAME->fill(), rgb(0, 127, 255));
     EXPECT_EQ(squarePixel(255, 0), qRgb(0, 127, 255) & 0xFFFFFF);
     EXPECT_EQ(squarePixel(0, 0), 0xFFFFFFu);
+    // What the square's control paints is the redrawn picture, pixel for pixel.
+    const QImage painted = d.PALETTE_CANVAS->grab().toImage();
+    ASSERT_EQ(painted.size(), QSize(256, 256));
+    for (const QPoint at : {QPoint(0, 0), QPoint(255, 0), QPoint(254, 17), QPoint(100, 200), QPoint(255, 255)})
+        EXPECT_EQ(painted.pixel(at) & 0xFFFFFF, squarePixel(at.x(), at.y())) << at.x() << ',' << at.y();
 
     releaseOn(d.HUE_COLORFRAME);
     EXPECT_EQ(d.HUE_SELECTOR->width(), 34);
