@@ -125,4 +125,9 @@ bool QtDialogs::openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+int QtDialogs::showModal(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
 } // namespace platform

@@ -13,6 +13,7 @@ public:
     std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial) override;
     std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) override;
     bool openUrl(const QUrl& url) override;
+    int showModal(QDialog& dialog) override;
 };
 
 } // namespace platform

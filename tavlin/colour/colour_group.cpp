@@ -1,6 +1,13 @@
-#include "colour_group.h"
+#include "colour/colour_group.h"
+
+#include "colour/edits.h"
+#include "colour/notations.h"
+#include "platform/ini_file.h"
+#include "window/tool_bar.h"
+#include "window/toolbar_icons.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,9 +15,9 @@
 #include <QSlider>
 #include <QToolButton>
 
-namespace {
+using namespace tavlin;
 
-constexpr int kToolSeparator = 8;
+namespace {
 
 QSlider* makeSlider(QWidget* parent, int x, int y, const QString& hint)
 {
@@ -43,6 +50,14 @@ QLabel* makeCaption(QWidget* parent, int x, int y, const QString& text, const QS
     return l;
 }
 
+// Sets an edit box's text only when it differs, so a box being typed in keeps its
+// caret and selection when its value is already right.
+void SetEditText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
 } // namespace
 
 ColourPanel::ColourPanel(QWidget* parent) : QFrame(parent)
@@ -73,30 +88,10 @@ void ColourPanel::contextMenuEvent(QContextMenuEvent* e)
     Q_EMIT contextMenuRequested(e->globalPos());
 }
 
-QWidget* MakeToolBar(QWidget* parent, const QRect& geometry, int buttonWidth,
-                     std::initializer_list<QToolButton**> buttons)
+ColourGroup::ColourGroup(QWidget* form, platform::IDialogs& dialogs, const bool& refreshGuard)
+    : QGroupBox(QStringLiteral("Цвет"), form), dialogs_(dialogs), RefreshGuard(refreshGuard)
 {
-    auto* bar = new QWidget(parent);
-    bar->setGeometry(geometry);
-    int x = 0;
-    for (QToolButton** b : buttons) {
-        *b = new QToolButton(bar);
-        (*b)->setGeometry(x, 1, buttonWidth, geometry.height() - 2);
-        (*b)->setAutoRaise(true);
-        (*b)->setIconSize(QSize(20, 20));
-        x += buttonWidth + kToolSeparator;
-    }
-    return bar;
-}
-
-void SetEditText(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() != text)
-        edit->setText(text);
-}
-
-ColourGroup::ColourGroup(QWidget* form) : QGroupBox(QStringLiteral("Цвет"), form)
-{
+    setObjectName(QStringLiteral("GroupBoxColour"));
     setGeometry(4, 247, 201, 189);
 
     Panel1 = new ColourPanel(this);
@@ -115,8 +110,8 @@ ColourGroup::ColourGroup(QWidget* form) : QGroupBox(QStringLiteral("Цвет"), 
 
     ComboBox = new QComboBox(this);
     ComboBox->setGeometry(4, 130, 88, 21);
-    for (int i = 0; i < tavlin::kNotationCount; ++i)
-        ComboBox->addItem(QString::fromStdString(tavlin::NotationName(i)));
+    for (int i = 0; i < kNotationCount; ++i)
+        ComboBox->addItem(QString::fromStdString(NotationName(i)));
     ComboBox->setMaxVisibleItems(13);
     ComboBox->setCurrentIndex(0);
 
@@ -133,7 +128,167 @@ ColourGroup::ColourGroup(QWidget* form) : QGroupBox(QStringLiteral("Цвет"), 
     ToolBar7 = MakeToolBar(this, QRect(4, 154, 193, 30), 40,
                            {&ToolButton7, &ToolButton9, &ToolButton11, &ToolButton13});
     ToolButton7->setToolTip(QStringLiteral("Выравнить до WebSafe"));
+    ToolButton7->setIcon(icons::WebSafe());
     ToolButton9->setToolTip(QStringLiteral("Светлее"));
+    ToolButton9->setIcon(icons::Lighter());
     ToolButton11->setToolTip(QStringLiteral("Темнее"));
+    ToolButton11->setIcon(icons::Darker());
     ToolButton13->setToolTip(QStringLiteral("Копировать в буфер"));
+    ToolButton13->setIcon(icons::Copy());
+
+    // The controls go by their names, so tests find them without reaching in here.
+    const std::pair<QWidget*, const char*> names[] = {
+        {Panel1, "Panel1"}, {TrackBar1, "TrackBar1"}, {TrackBar2, "TrackBar2"}, {TrackBar3, "TrackBar3"},
+        {ER, "ER"}, {EG, "EG"}, {EB, "EB"}, {ComboBox, "ComboBox"}, {EditColor, "EditColor"},
+        {ToolBar7, "ToolBar7"}, {ToolButton7, "ToolButton7"}, {ToolButton9, "ToolButton9"},
+        {ToolButton11, "ToolButton11"}, {ToolButton13, "ToolButton13"}};
+    for (const auto& [w, name] : names)
+        w->setObjectName(QLatin1String(name));
+
+    for (QSlider* s : {TrackBar1, TrackBar2, TrackBar3})
+        connect(s, &QSlider::valueChanged, this, &ColourGroup::TrackBar1Change);
+    connect(ComboBox, &QComboBox::activated, this, &ColourGroup::ComboBoxChange);
+    connect(ToolButton13, &QToolButton::clicked, this, &ColourGroup::ToolButton13Click);
+    connect(ToolButton7, &QToolButton::clicked, this, &ColourGroup::ToolButton7Click);
+    connect(ToolButton9, &QToolButton::clicked, this, &ColourGroup::ToolButton9Click);
+    connect(ToolButton11, &QToolButton::clicked, this, &ColourGroup::ToolButton11Click);
+    connect(Panel1, &ColourPanel::contextMenuRequested, this, &ColourGroup::swatchMenuRequested);
+    for (QLineEdit* e : {ER, EG, EB})
+        e->installEventFilter(this);
+}
+
+void ColourGroup::showColour(Colour current)
+{
+    TrackBar1->setValue(Red(current));
+    TrackBar2->setValue(Green(current));
+    TrackBar3->setValue(Blue(current));
+    SetEditText(ER, QString::number(TrackBar1->value()));
+    SetEditText(EG, QString::number(TrackBar2->value()));
+    SetEditText(EB, QString::number(TrackBar3->value()));
+
+    const int R = TrackBar1->value(), G = TrackBar2->value(), B = TrackBar3->value();
+    const Conversions conv = Convert(R, G, B);
+    const int index = ComboBox->currentIndex();
+    if (index >= 0 && index < kNotationCount)
+        SetEditText(EditColor, QString::fromStdString(NotationText(index, current, conv)));
+
+    Panel1->setColor(current);
+}
+
+int ColourGroup::notation() const
+{
+    return ComboBox->currentIndex();
+}
+
+void ColourGroup::setNotation(int index)
+{
+    ComboBox->setCurrentIndex(index >= 0 && index < kNotationCount ? index : -1);
+}
+
+Colour ColourGroup::swatchColour() const
+{
+    return Panel1->Color();
+}
+
+void ColourGroup::setSwatchColour(Colour c)
+{
+    Panel1->setColor(c);
+}
+
+void ColourGroup::TrackBar1Change()
+{
+    if (RefreshGuard)
+        return;
+    Q_EMIT colourChosen(MakeColour(TrackBar1->value(), TrackBar2->value(), TrackBar3->value()));
+}
+
+void ColourGroup::ComboBoxChange()
+{
+    Q_EMIT refreshRequested();
+}
+
+void ColourGroup::ToolButton13Click()
+{
+    EditColor->selectAll();
+    EditColor->copy();
+}
+
+bool ColourGroup::ERKeyPress(QLineEdit* box, QKeyEvent* key)
+{
+    // Only keys that type a character reach the filter: caret movement, Delete and
+    // focus keys are not characters.
+    const QString text = key->text();
+    if (text.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    const char32_t ch = text.front().unicode();
+    return !KeyFilterPasses(ch, box->text().toStdU16String(), box->cursorPosition());
+}
+
+void ColourGroup::componentKeyUp(QLineEdit* box)
+{
+    if (box->text().isEmpty())
+        return;
+    const auto own = platform::parseInteger(box->text());
+    if (!own) {
+        dialogs_.error(window(), NotIntegerMessage(box->text()));
+        return;
+    }
+    if (*own > 255)
+        box->setText(QStringLiteral("255"));
+    if (RefreshGuard)
+        return;
+    int value[3];
+    QLineEdit* order[3] = {EB, EG, ER};
+    for (int i = 0; i < 3; ++i) {
+        const auto v = platform::parseInteger(order[i]->text());
+        if (!v) {
+            dialogs_.error(window(), NotIntegerMessage(order[i]->text()));
+            return;
+        }
+        value[i] = *v;
+    }
+    Q_EMIT colourChosen(MakeColour(value[2], value[1], value[0]));
+}
+
+void ColourGroup::ERKeyUp() { componentKeyUp(ER); }
+void ColourGroup::EGKeyUp() { componentKeyUp(EG); }
+void ColourGroup::EBKeyUp() { componentKeyUp(EB); }
+
+void ColourGroup::editSliders(int (*edit)(int))
+{
+    if (RefreshGuard)
+        return;
+    // Each slider that moves runs TrackBar1Change on the way.
+    TrackBar1->setValue(edit(TrackBar1->value()));
+    TrackBar2->setValue(edit(TrackBar2->value()));
+    TrackBar3->setValue(edit(TrackBar3->value()));
+    Q_EMIT colourChosen(MakeColour(TrackBar1->value(), TrackBar2->value(), TrackBar3->value()));
+}
+
+void ColourGroup::ToolButton7Click() { editSliders(&WebSafe); }
+void ColourGroup::ToolButton9Click() { editSliders(&Lighter); }
+void ColourGroup::ToolButton11Click() { editSliders(&Darker); }
+
+void ColourGroup::Invertcolor1Click()
+{
+    Panel1->setColor(Invert(Panel1->Color()));
+    Q_EMIT colourChosen(Panel1->Color());
+}
+
+bool ColourGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && (box == ER || box == EG || box == EB)) {
+        if (event->type() == QEvent::KeyPress)
+            return ERKeyPress(box, static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            if (box == ER)
+                ERKeyUp();
+            else if (box == EG)
+                EGKeyUp();
+            else
+                EBKeyUp();
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }

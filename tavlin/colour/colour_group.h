@@ -1,21 +1,25 @@
 #pragma once
-// The group "Цвет" of the main window: swatch, component sliders and boxes, the
-// notation list, the code field and the edit tool bar. This file builds and
-// places the controls; the main window owns the colour and binds the handlers.
+// The group "Цвет" of the main window: the swatch, the component sliders and boxes,
+// the notation list, the code field and the edit tool bar, with their handlers.
+//
+// The main window owns the current colour: it asks the group to show a colour
+// (its refresh), and the group tells it through colourChosen() when the user made
+// another colour current. While the main window's refresh guard is set, every
+// handler of the group returns at once.
 
-#include "notations.h"
+#include "colour/colour.h"
+#include "platform/dialogs.h"
 
 #include <QFrame>
 #include <QGroupBox>
 
 class QComboBox;
-class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QSlider;
 class QToolButton;
-class QWidget;
 
-// A swatch that keeps a whole 32-bit colour value (TColor); it paints the low
+// The swatch Panel1: keeps a whole 32-bit colour value (TColor) and paints its low
 // three bytes.
 class ColourPanel : public QFrame {
     Q_OBJECT
@@ -38,7 +42,55 @@ private:
 class ColourGroup : public QGroupBox {
     Q_OBJECT
 public:
-    explicit ColourGroup(QWidget* form);
+    // At (4, 247) on `form`. `refreshGuard` is the form's RefreshGuard.
+    ColourGroup(QWidget* form, platform::IDialogs& dialogs, const bool& refreshGuard);
+
+    // The refresh's view of `current`: the sliders, then the boxes from the sliders,
+    // the code field in the chosen notation (left as it is when none is chosen) and
+    // the swatch with all 32 bits.
+    void showColour(tavlin::Colour current);
+
+    // ComboBox.ItemIndex; an index outside 0..12 selects no notation.
+    int notation() const;
+    void setNotation(int index);
+    // Panel1.Color.
+    tavlin::Colour swatchColour() const;
+    void setSwatchColour(tavlin::Colour c);
+
+    // Handlers.
+    void TrackBar1Change();
+    void ComboBoxChange();
+    void ToolButton13Click();
+    bool ERKeyPress(QLineEdit* box, QKeyEvent* key);  // true: the character is discarded
+    void ERKeyUp();
+    void EGKeyUp();
+    void EBKeyUp();
+    void ToolButton7Click();
+    void ToolButton9Click();
+    void ToolButton11Click();
+    // The swatch menu's "Инвертировать цвет".
+    void Invertcolor1Click();
+
+Q_SIGNALS:
+    // The user made `c` the current colour: CurrentColor := c, then a refresh.
+    void colourChosen(tavlin::Colour c);
+    // Another notation was chosen: a refresh.
+    void refreshRequested();
+    // The swatch's menu is asked for at `globalPos`.
+    void swatchMenuRequested(const QPoint& globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The key release of `box`: reads the three boxes unless an error ends it.
+    void componentKeyUp(QLineEdit* box);
+    // The snap, lighter and darker commands: each slider in the order red, green,
+    // blue, then the colour from the three.
+    void editSliders(int (*edit)(int));
+
+    platform::IDialogs& dialogs_;
+    const bool& RefreshGuard;
 
     ColourPanel* Panel1;
     QSlider* TrackBar1;
@@ -55,13 +107,3 @@ public:
     QToolButton* ToolButton11;  // darker
     QToolButton* ToolButton13;  // copy
 };
-
-// A tool bar of buttons `buttonWidth` wide with a separator between neighbours,
-// placed at `geometry` inside `parent`. Returns the bar; the buttons are its children
-// in order.
-QWidget* MakeToolBar(QWidget* parent, const QRect& geometry, int buttonWidth,
-                     std::initializer_list<QToolButton**> buttons);
-
-// Sets an edit box's text only when it differs, so a box being typed in keeps its
-// caret and selection when its value is already right.
-void SetEditText(QLineEdit* edit, const QString& text);

@@ -8,7 +8,7 @@
 // are in) and fuchsia is spelled "fuschia" (#FF00FF, entry 45). aqua and cyan
 // share #00FFFF, "fuschia" and magenta #FF00FF.
 
-#include "colour/notations.h"
+#include "colour/colour.h"
 
 #include <array>
 #include <optional>

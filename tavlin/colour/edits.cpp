@@ -41,4 +41,9 @@ Colour Invert(Colour c)
     return MakeColour(255 - Red(c), 255 - Green(c), 255 - Blue(c));
 }
 
+QString NotIntegerMessage(const QString& text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
 } // namespace tavlin

@@ -1,9 +1,11 @@
 #pragma once
 // The direct colour edits of Tavlin's colour group: the component boxes' key
-// filter, web-safe snapping, lighter, darker and inversion. Window-free.
+// filter, web-safe snapping, lighter, darker and inversion, and the message of a
+// text that is not an integer. Window-free.
 
-#include "notations.h"
+#include "colour/colour.h"
 
+#include <QString>
 #include <string_view>
 
 namespace tavlin {
@@ -25,5 +27,9 @@ int Lighter(int p);
 int Darker(int p);
 // 255 minus each of the low three bytes; top byte 0.
 Colour Invert(Colour c);
+
+// What a text that does not convert to an integer is reported as:
+// "'<text>' is not a valid integer value".
+QString NotIntegerMessage(const QString& text);
 
 } // namespace tavlin

@@ -1,27 +1,15 @@
 #pragma once
-// Tavlin's colour value, its four colour-space conversions and its thirteen code
+// The four colour-space conversions of Tavlin's colour value and its thirteen code
 // notations. Window-free; every function is total over its documented range.
 //
-// A colour value is 0x00BBGGRR: red in the low byte, green in the second, blue in
-// the third. The top byte is normally 0; HexOfColor and the "Delphi" notation print
-// it, every other notation ignores it.
+// HexOfColor and the "Delphi" notation print a colour's top byte; every other
+// notation ignores it.
 
-#include <cstdint>
+#include "colour/colour.h"
+
 #include <string>
 
 namespace tavlin {
-
-using Colour = std::uint32_t;
-
-constexpr int Red(Colour c) { return static_cast<int>(c & 0xFFu); }
-constexpr int Green(Colour c) { return static_cast<int>((c >> 8) & 0xFFu); }
-constexpr int Blue(Colour c) { return static_cast<int>((c >> 16) & 0xFFu); }
-// Components are taken as their low 8 bits; the top byte is 0.
-constexpr Colour MakeColour(int r, int g, int b)
-{
-    return (static_cast<Colour>(r) & 0xFFu) | ((static_cast<Colour>(g) & 0xFFu) << 8) |
-           ((static_cast<Colour>(b) & 0xFFu) << 16);
-}
 
 // "$" and the eight upper-case hexadecimal digits of the whole 32-bit value,
 // most significant first: 0x00FF901E gives "$00FF901E".

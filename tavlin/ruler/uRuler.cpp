@@ -1,9 +1,13 @@
-#include "uRuler.h"
+#include "ruler/uRuler.h"
+
+#include "platform/window_place.h"
+#include "ruler/ruler_scale.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <vector>
 
-TFormRuler::TFormRuler(platform::Services services, const QString& iniPath, QWidget* parent)
+TFormRuler::TFormRuler(platform::Services services, const tavlin::SettingsStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), services_(services)
 {
     setObjectName(QStringLiteral("FormRuler"));
@@ -26,8 +30,7 @@ TFormRuler::TFormRuler(platform::Services services, const QString& iniPath, QWid
 
     // Until it is first switched on, the ruler keeps the bounds the settings hold, so
     // that a close writes back what it read.
-    const platform::IniFile ini(iniPath);
-    applySettings(tavlin::ReadRulerSettings(ini));
+    applySettings(store.loadRuler());
 }
 
 tavlin::RulerSettings TFormRuler::rulerSettings() const
@@ -38,7 +41,12 @@ tavlin::RulerSettings TFormRuler::rulerSettings() const
 
 void TFormRuler::applySettings(const tavlin::RulerSettings& r)
 {
-    move(r.left, r.top);
+    // A place off every screen comes back with the top scale, which the ruler is
+    // held by, on the nearest screen.
+    std::vector<QRect> screens;
+    for (const platform::Monitor& m : services_.screen.monitors())
+        screens.push_back(m.logical);
+    move(platform::keepOnScreen(QRect(r.left, r.top, r.width, r.height), screens, tavlin::ruler::kThickness));
     resize(r.width, r.height);
     setAlways(r.always);
 }

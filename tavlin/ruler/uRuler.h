@@ -13,8 +13,8 @@ class QMenu;
 class TFormRuler : public QWidget {
     Q_OBJECT
 public:
-    // Takes its bounds and its "Поверх всех" check mark from the settings file at `iniPath`.
-    TFormRuler(platform::Services services, const QString& iniPath, QWidget* parent = nullptr);
+    // Takes its bounds and its "Поверх всех" check mark from the settings store.
+    TFormRuler(platform::Services services, const tavlin::SettingsStore& store, QWidget* parent = nullptr);
 
     // Outer bounds and the check mark, as the settings file keeps them.
     tavlin::RulerSettings rulerSettings() const;

@@ -1,11 +1,10 @@
 #pragma once
-// Tavlin's main window: the current colour and every view of it, the tool bar,
-// stay on top, edge snapping, the settings file.
+// Tavlin's main window: the current colour and its refresh, the tool bar, stay on
+// top, edge snapping, and what the settings store gives at start-up and takes back
+// at close.
 
-#include "platform/ini_file.h"
+#include "colour/colour.h"
 #include "platform/services.h"
-#include "colour/colour_group.h"
-#include "colour/notations.h"
 #include "window/settings.h"
 
 #include <QColor>
@@ -16,6 +15,7 @@ class QGroupBox;
 class QMenu;
 class QAction;
 class QToolButton;
+class ColourGroup;
 class Magnifier;
 class PalettePanel;
 class TForm2;
@@ -38,7 +38,8 @@ private:
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(platform::Services services, QWidget* parent = nullptr);
+    // `store` is the program's settings store; it outlives the window.
+    TForm1(platform::Services services, const tavlin::SettingsStore& store, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The about box and the ruler window, created after the main window.
@@ -54,17 +55,6 @@ public:
     void RefreshColor();
 
     // Handlers.
-    void TrackBar1Change();
-    void ComboBoxChange();
-    void ToolButton13Click();
-    bool ERKeyPress(QLineEdit* box, QKeyEvent* key);   // true: the character is discarded
-    void ERKeyUp();
-    void EGKeyUp();
-    void EBKeyUp();
-    void ToolButton7Click();
-    void ToolButton9Click();
-    void ToolButton11Click();
-    void Invertcolor1Click();
     void ToolButton4Click();
     void ToolButton23Click();
     void ToolButton25Click();
@@ -74,8 +64,6 @@ public:
 
     // Sets CurrentColor and refreshes: what every picker ends with.
     void PickColour(tavlin::Colour c);
-
-    QString settingsPath() const;
 
 Q_SIGNALS:
     // The window was closed; the program ends with it.
@@ -92,20 +80,7 @@ public:
     TColorDialog ColorDialog1;
 
     // Controls.
-    ColourGroup* GroupBoxColour;
-    ColourPanel* Panel1;
-    QSlider* TrackBar1;
-    QSlider* TrackBar2;
-    QSlider* TrackBar3;
-    QLineEdit* ER;
-    QLineEdit* EG;
-    QLineEdit* EB;
-    QComboBox* ComboBox;
-    QLineEdit* EditColor;
-    QToolButton* ToolButton7;
-    QToolButton* ToolButton9;
-    QToolButton* ToolButton11;
-    QToolButton* ToolButton13;
+    ColourGroup* GroupBoxColour;  // "Цвет"
 
     QWidget* ToolBar1;
     QToolButton* ToolButton1;   // magnifier
@@ -134,25 +109,20 @@ public:
     QGroupBox* GroupBoxNames;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // Reads one component box for the key release of `box`; false after an error.
-    void componentKeyUp(QLineEdit* box);
-    // Replaces the settings file; a failure is reported with the file's path.
-    bool saveSettings(platform::IniFile& ini);
+    // Reports a failed save of the settings with the file's path.
+    bool saved(bool ok, const QString& failure);
     // Moves the window to `pos` with the edges snapped.
     void placeAt(QPoint pos);
     void applyStayOnTop();
-    // Sliders moved by the snap, lighter and darker commands: each in the order red,
-    // green, blue, then the colour from the three and a refresh.
-    void editSliders(int (*edit)(int));
 
     platform::Services services_;
+    const tavlin::SettingsStore& store_;
     TForm2* about_ = nullptr;
     TFormRuler* ruler_ = nullptr;
     // What the close writes for the keys whose controls are not on this window.

@@ -1,7 +1,7 @@
-#include "Unit2.h"
+#include "window/Unit2.h"
 
-#include "about_info.h"
-#include "toolbar_icons.h"
+#include "window/about_info.h"
+#include "window/toolbar_icons.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -35,7 +35,7 @@ TForm2::TForm2(platform::Services services, QWidget* parent)
       services_(services)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("About Tavlin Final 1.4"));
+    setWindowTitle(QStringLiteral("About ") + tavlin::about::Title());
     setFixedSize(278, 230);
     QFont bold(QStringLiteral("Verdana"));
     bold.setPixelSize(11);
@@ -50,7 +50,7 @@ TForm2::TForm2(platform::Services services, QWidget* parent)
     QFont big = bold;
     big.setPixelSize(16);  // 12 pt
     title->setFont(big);
-    label(this, QStringLiteral("Версия 1.5"), 116, 34);
+    label(this, QStringLiteral("Версия ") + QLatin1String(tavlin::about::kVersion), 116, 34);
     label(this, QStringLiteral("Программирование:"), 0, 86, 130);
     label(this, QString::fromUtf8(tavlin::about::kCredit), 132, 86, 146);
     label(this, QStringLiteral("E-Mail:"), 40, 108, 98, 16, Qt::AlignRight | Qt::AlignVCenter);
@@ -71,8 +71,11 @@ TForm2::TForm2(platform::Services services, QWidget* parent)
 
 void TForm2::centreOn(const QWidget* owner)
 {
-    const QRect o = owner->frameGeometry();
-    move(o.center() - QPoint(width() / 2, height() / 2));
+    // Frame on frame: the box's title bar and borders count as the owner's do.
+    const QRect o = services_.placement.frameRect(owner);
+    const QRect mine = services_.placement.frameRect(this);
+    services_.placement.moveFrame(this, o.topLeft() + QPoint((o.width() - mine.width()) / 2,
+                                                             (o.height() - mine.height()) / 2));
 }
 
 void TForm2::Button1Click()

@@ -13,7 +13,7 @@ class TForm2 : public QDialog {
 public:
     explicit TForm2(platform::Services services, QWidget* parent = nullptr);
 
-    // Places the box in the middle of `owner`.
+    // Places the box's outer frame in the middle of `owner`'s.
     void centreOn(const QWidget* owner);
 
     void Button1Click();

@@ -1,4 +1,6 @@
-#include "edge_snap.h"
+#include "window/edge_snap.h"
+
+#include "platform/window_place.h"
 
 #include <cstdlib>
 
@@ -22,6 +24,13 @@ QPoint SnapToEdges(const QRect& work, const QRect& proposed)
     if (std::abs((bottom - height) - y) <= kSnapDistance)
         y = bottom - height;
     return {x, y};
+}
+
+QPoint StartPlace(const QRect& stored, std::span<const QRect> screens, int titleHeight, const QRect& work)
+{
+    QRect frame = stored;
+    frame.moveTopLeft(platform::keepOnScreen(stored, screens, titleHeight));
+    return SnapToEdges(work, frame);
 }
 
 } // namespace tavlin

@@ -1,7 +1,9 @@
 #pragma once
-// Snapping the main window to the edges of the work area while it moves.
+// Where the main window goes: snapping to the edges of the work area while it
+// moves, and its place at start-up. Window-free; rectangles are outer frames.
 
 #include <QRect>
+#include <span>
 
 namespace tavlin {
 
@@ -13,5 +15,12 @@ constexpr int kSnapDistance = 20;
 // top, then bottom likewise. When the work area is at most 20 pixels wider
 // (higher) than the window, a window snapped left (top) ends flush right (bottom).
 QPoint SnapToEdges(const QRect& work, const QRect& proposed);
+
+// The frame position for a window whose stored frame is `stored`: where its title
+// bar (the top `titleHeight` pixels) lies off the `screens`, the least move that
+// brings it wholly onto the nearest one; then snapped to the edges of `work` as
+// every move is. A title bar on the screens stays where it is stored, and so does a
+// window when there are no screens to go by.
+QPoint StartPlace(const QRect& stored, std::span<const QRect> screens, int titleHeight, const QRect& work);
 
 } // namespace tavlin

@@ -8,7 +8,7 @@
 // entry the user added, the text as it stood in tavlin.txt for a loaded one (any
 // bytes, kept unchanged). The colour is what its swatch shows.
 
-#include "colour/notations.h"
+#include "colour/colour.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "magnifier.h"
+#include "window/magnifier.h"
 
-#include "magnifier_geometry.h"
+#include "window/magnifier_geometry.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,52 +29,6 @@ bool sameImage(const QImage& a, const QImage& b)
 }
 
 } // namespace
-
-ShapeOutline::ShapeOutline(QWidget* parent, const QRect& geometry, bool takesMouse) : QWidget(parent)
-{
-    setGeometry(geometry);
-    setAttribute(Qt::WA_TransparentForMouseEvents, !takesMouse);
-    setAttribute(Qt::WA_NoSystemBackground);
-}
-
-void ShapeOutline::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setPen(QPen(Qt::black, 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-// Taking the press makes this widget the one that receives the moves and the
-// release of the drag (Qt's implicit grab).
-void ShapeOutline::mousePressEvent(QMouseEvent* e)
-{
-    e->accept();
-}
-
-void ShapeOutline::mouseReleaseEvent(QMouseEvent* e)
-{
-    e->accept();
-}
-
-MagnifierView::MagnifierView(QWidget* parent, const QRect& geometry) : QWidget(parent)
-{
-    setGeometry(geometry);
-    setCursor(Qt::ArrowCursor);
-}
-
-void MagnifierView::setPicture(const QImage* picture)
-{
-    picture_ = picture;
-}
-
-void MagnifierView::paintEvent(QPaintEvent*)
-{
-    if (!picture_ || picture_->isNull())
-        return;  // no picture: the window background shows
-    QPainter p(this);
-    p.drawImage(0, 0, *picture_);
-}
 
 Magnifier::Magnifier(QWidget* form, platform::Services& services, QToolButton* zoomButton,
                      QToolButton* pickButton, std::function<void(tavlin::Colour)> pick)

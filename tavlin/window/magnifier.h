@@ -9,45 +9,19 @@
 // drags end on the release wherever it happens, and also when the window is
 // hidden or loses activation, so the cross-hair cursor and the timer never stay on.
 
+#include "colour/colour.h"
 #include "platform/services.h"
-#include "colour/notations.h"
+#include "window/magnifier_view.h"
+#include "window/shape_outline.h"
 
 #include <QImage>
 #include <QObject>
-#include <QWidget>
 #include <functional>
 
 class QLabel;
 class QSlider;
 class QTimer;
 class QToolButton;
-
-// A shape drawn with a mask pen: a 1-pixel black outline, the interior left
-// transparent. Lets mouse events through unless asked to take them.
-class ShapeOutline : public QWidget {
-public:
-    ShapeOutline(QWidget* parent, const QRect& geometry, bool takesMouse = false);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-};
-
-// Image1: shows a picture at its natural size; nothing until it has one.
-class MagnifierView : public QWidget {
-public:
-    MagnifierView(QWidget* parent, const QRect& geometry);
-    // The picture shown; the view keeps the pointer, not a copy.
-    void setPicture(const QImage* picture);
-    const QImage* picture() const { return picture_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    const QImage* picture_ = nullptr;
-};
 
 class Magnifier : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
-#include "palette_panel.h"
+#include "window/palette_panel.h"
 
-#include "magnifier.h"
-#include "palette_pictures.h"
+#include "window/palette_pictures.h"
+#include "window/shape_outline.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -6,7 +6,7 @@
 // after a drag, any other window).
 
 #include "platform/services.h"
-#include "colour/notations.h"
+#include "colour/colour.h"
 
 #include <QGroupBox>
 #include <functional>

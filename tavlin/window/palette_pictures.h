@@ -2,7 +2,7 @@
 // The three fixed 190 x 190 pictures of the palette panel, drawn by rule.
 // Window-free; every picture is Format_RGB32.
 
-#include "colour/notations.h"
+#include "colour/colour.h"
 
 #include <QImage>
 

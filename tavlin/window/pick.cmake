@@ -3,6 +3,8 @@ target_sources(tavlin_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/magnifier_geometry.h ${CMAKE_CURRENT_LIST_DIR}/magnifier_geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/palette_pictures.h ${CMAKE_CURRENT_LIST_DIR}/palette_pictures.cpp)
 target_sources(tavlin_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/shape_outline.h ${CMAKE_CURRENT_LIST_DIR}/shape_outline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/magnifier_view.h ${CMAKE_CURRENT_LIST_DIR}/magnifier_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/magnifier.h ${CMAKE_CURRENT_LIST_DIR}/magnifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/palette_panel.h ${CMAKE_CURRENT_LIST_DIR}/palette_panel.cpp)
 

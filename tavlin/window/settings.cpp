@@ -1,109 +1,132 @@
-#include "settings.h"
+#include "window/settings.h"
 
+#include "colour/edits.h"
+#include "colour/notations.h"
+#include "platform/ini_file.h"
+
+#include <QDir>
+#include <algorithm>
+#include <optional>
+#include <type_traits>
 
 namespace tavlin {
 
 namespace {
 
-QString colourText(Colour c)
+constexpr char kFileName[] = "tavlin.ini";
+
+// One key as start-up reads it: the value it gives, or a message.
+struct Read {
+    int order;
+    QString error;
+};
+
+// The stored text of a key as its form reads it: nothing when it is missing or does
+// not read (an integer or boolean that is not a number, a colour that is not an
+// integer).
+std::optional<int> storedNumber(const platform::IniFile& ini, const char* section, const char* key,
+                                QString* text = nullptr)
 {
-    return QString::fromStdString(HexOfColor(c));
+    const auto stored = ini.value(QLatin1String(section), QLatin1String(key));
+    if (!stored)
+        return std::nullopt;
+    if (text)
+        *text = *stored;
+    return platform::parseInteger(*stored);
 }
 
-// A colour key: the text as an integer ("$" marks hexadecimal), or the default
-// with a message when the text is there but is not an integer.
-Colour readColour(const platform::IniFile& ini, const char* section, const char* key, Colour def,
-                  std::vector<QString>* errors)
+void readKey(const platform::IniFile& ini, const char* section, const char* key, int& value, int, std::vector<Read>*)
 {
-    const auto text = ini.value(QLatin1String(section), QLatin1String(key));
-    if (!text)
-        return def;
-    const auto v = platform::parseInteger(*text);
-    if (!v) {
-        if (errors)
-            errors->push_back(NotIntegerMessage(*text));
-        return def;
-    }
-    return static_cast<Colour>(*v);
+    value = storedNumber(ini, section, key).value_or(value);
+}
+
+void readKey(const platform::IniFile& ini, const char* section, const char* key, bool& value, int, std::vector<Read>*)
+{
+    if (const auto v = storedNumber(ini, section, key))
+        value = *v != 0;
+}
+
+void readKey(const platform::IniFile& ini, const char* section, const char* key, Colour& value, int order,
+             std::vector<Read>* errors)
+{
+    QString text;
+    const auto v = storedNumber(ini, section, key, &text);
+    if (v)
+        value = static_cast<Colour>(*v);
+    else if (!text.isNull() && errors)
+        errors->push_back({order, NotIntegerMessage(text)});
+}
+
+QString textOf(int v) { return QString::number(v); }
+QString textOf(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
+QString textOf(Colour v) { return QString::fromStdString(HexOfColor(v)); }
+
+template <class T>
+bool readsAs(const std::optional<int>& stored, T value)
+{
+    if (!stored)
+        return false;
+    if constexpr (std::is_same_v<T, bool>)
+        return (*stored != 0) == value;
+    else
+        return static_cast<T>(*stored) == value;
+}
+
+// Writes every key `each` visits, leaving those whose text already reads as the
+// value, and replaces the file.
+template <class Each>
+bool writeAll(const QString& path, QString* failure, Each each)
+{
+    platform::IniFile ini(path);
+    each([&ini](const char* section, const char* key, const auto& value, int) {
+        if (!readsAs(storedNumber(ini, section, key), value))
+            ini.writeString(QLatin1String(section), QLatin1String(key), textOf(value));
+    });
+    if (ini.save())
+        return true;
+    if (failure)
+        *failure = QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
+    return false;
 }
 
 } // namespace
 
-QString NotIntegerMessage(const QString& text)
-{
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
-}
+SettingsStore::SettingsStore(const QString& folder) : path_(QDir(folder).filePath(QLatin1String(kFileName))) {}
 
-RulerSettings ReadRulerSettings(const platform::IniFile& ini)
+Settings SettingsStore::load(std::vector<QString>* errors) const
 {
-    RulerSettings r;
-    r.top = ini.readInteger("Ruler", "Top", r.top);
-    r.left = ini.readInteger("Ruler", "Left", r.left);
-    r.height = ini.readInteger("Ruler", "Height", r.height);
-    r.width = ini.readInteger("Ruler", "Width", r.width);
-    r.always = ini.readBool("Ruler", "Always", r.always);
-    return r;
-}
-
-void WriteRulerSettings(platform::IniFile& ini, const RulerSettings& r)
-{
-    ini.writeInteger("Ruler", "Top", r.top);
-    ini.writeInteger("Ruler", "Left", r.left);
-    ini.writeInteger("Ruler", "Height", r.height);
-    ini.writeInteger("Ruler", "Width", r.width);
-    ini.writeBool("Ruler", "Always", r.always);
-}
-
-Settings ReadSettings(const platform::IniFile& ini, std::vector<QString>* errors)
-{
+    const platform::IniFile ini(path_);
     Settings s;
-    s.zoom = ini.readInteger("Zoom", "Zoom", s.zoom);
-    s.lang = ini.readInteger("Color", "Lang", s.lang);
-    s.gradientLeft = readColour(ini, "Gradient", "Left", s.gradientLeft, errors);
-    s.gradientRight = readColour(ini, "Gradient", "Right", s.gradientRight, errors);
-    s.gradientStep = ini.readInteger("Gradient", "Step", s.gradientStep);
-    s.mixerFirst = readColour(ini, "Mixer", "First", s.mixerFirst, errors);
-    s.mixerSecond = readColour(ini, "Mixer", "Second", s.mixerSecond, errors);
-    s.mixerColorFont = readColour(ini, "Mixer", "ColorFont", s.mixerColorFont, errors);
-    s.RL = ini.readInteger("Mixer", "RL", s.RL);
-    s.GL = ini.readInteger("Mixer", "GL", s.GL);
-    s.BL = ini.readInteger("Mixer", "BL", s.BL);
-    s.RR = ini.readInteger("Mixer", "RR", s.RR);
-    s.GR = ini.readInteger("Mixer", "GR", s.GR);
-    s.BR = ini.readInteger("Mixer", "BR", s.BR);
-    s.top = ini.readBool("Top", "Top", s.top);
-    // The swatch and the current colour both come from this key; it is read once so
-    // that a bad text is reported once.
-    s.color = readColour(ini, "Color", "Color", s.color, errors);
-    s.formTop = ini.readInteger("Form", "Top", s.formTop);
-    s.formLeft = ini.readInteger("Form", "Left", s.formLeft);
-    s.ruler = ReadRulerSettings(ini);
+    std::vector<Read> reads;
+    ForEachKey(s, [&](const char* section, const char* key, auto& value, int order) {
+        if (order != kNeverRead)
+            readKey(ini, section, key, value, order, &reads);
+    });
+    std::stable_sort(reads.begin(), reads.end(), [](const Read& a, const Read& b) { return a.order < b.order; });
+    if (errors)
+        for (const Read& r : reads)
+            errors->push_back(r.error);
     return s;
 }
 
-void WriteSettings(platform::IniFile& ini, const Settings& s)
+RulerSettings SettingsStore::loadRuler() const
 {
-    ini.writeInteger("Zoom", "Zoom", s.zoom);
-    ini.writeString("Color", "Color", colourText(s.color));
-    ini.writeInteger("Color", "Lang", s.lang);
-    ini.writeInteger("ColorName", "ColorName", s.colorName);
-    ini.writeInteger("Palette", "Palette", s.palette);
-    ini.writeString("Gradient", "Left", colourText(s.gradientLeft));
-    ini.writeString("Gradient", "Right", colourText(s.gradientRight));
-    ini.writeInteger("Gradient", "Step", s.gradientStep);
-    ini.writeString("Mixer", "First", colourText(s.mixerFirst));
-    ini.writeString("Mixer", "Second", colourText(s.mixerSecond));
-    ini.writeString("Mixer", "ColorFont", colourText(s.mixerColorFont));
-    ini.writeInteger("Mixer", "RL", s.RL);
-    ini.writeInteger("Mixer", "GL", s.GL);
-    ini.writeInteger("Mixer", "BL", s.BL);
-    ini.writeInteger("Mixer", "RR", s.RR);
-    ini.writeInteger("Mixer", "GR", s.GR);
-    ini.writeInteger("Mixer", "BR", s.BR);
-    ini.writeBool("Top", "Top", s.top);
-    ini.writeInteger("Form", "Top", s.formTop);
-    ini.writeInteger("Form", "Left", s.formLeft);
-    WriteRulerSettings(ini, s.ruler);
+    const platform::IniFile ini(path_);
+    RulerSettings r;
+    ForEachRulerKey(r, [&](const char* section, const char* key, auto& value, int order) {
+        readKey(ini, section, key, value, order, nullptr);
+    });
+    return r;
+}
+
+bool SettingsStore::save(const Settings& s, QString* failure) const
+{
+    return writeAll(path_, failure, [&s](auto&& write) { ForEachKey(s, write); });
+}
+
+bool SettingsStore::saveRuler(const RulerSettings& r, QString* failure) const
+{
+    return writeAll(path_, failure, [&r](auto&& write) { ForEachRulerKey(r, write); });
 }
 
 } // namespace tavlin

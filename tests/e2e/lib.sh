@@ -92,3 +92,24 @@ start_program() {
   E2E_LAST_PID=$!
   E2E_PIDS+=("$E2E_LAST_PID")
 }
+
+# frame_geometry ID: sets FX FY FW FH, the window's outer frame as the window
+# manager draws it (the client area grown by _NET_FRAME_EXTENTS), root coordinates.
+frame_geometry() {
+  local ext l=0 r=0 t=0 b=0
+  window_geometry "$1"
+  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+  if [[ -n "$ext" ]]; then IFS=', ' read -r l r t b <<<"$ext"; fi
+  FX=$((WX - l)); FY=$((WY - t)); FW=$((WW + l + r)); FH=$((WH + t + b))
+}
+
+# wait_frame ID X Y [TIMEOUT_S]: waits until the window's frame stands at X,Y (the
+# window manager frames a window a moment after it appears); sets FX FY FW FH.
+wait_frame() {
+  local t=${4:-5}
+  for _ in $(seq $((t * 10))); do
+    frame_geometry "$1"
+    [[ "$FX,$FY" == "$2,$3" ]] && return 0
+    sleep 0.1
+  done
+}

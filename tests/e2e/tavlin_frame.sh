@@ -50,16 +50,16 @@ expect_eq "stays on top" 1 "$(above "$win")"
 window_geometry "$win"
 
 at "${ABOUT[@]}"
-about=$(wait_window "About Tavlin Final 1.4")
+about=$(wait_window "About Tavlin Final 1.5")
 sleep 0.3
 window_geometry "$about"
 expect_eq "about box size" "278x230" "${WW}x${WH}"
 click_at $((WX + 251)) $((WY + 212))
 for _ in $(seq 30); do
-  xdotool search --onlyvisible --name "^About Tavlin Final 1.4\$" >/dev/null 2>&1 || break
+  xdotool search --onlyvisible --name "^About Tavlin Final 1.5\$" >/dev/null 2>&1 || break
   sleep 0.1
 done
-xdotool search --onlyvisible --name "^About Tavlin Final 1.4\$" >/dev/null 2>&1 && fail "about box still open"
+xdotool search --onlyvisible --name "^About Tavlin Final 1.5\$" >/dev/null 2>&1 && fail "about box still open"
 
 window_geometry "$win"
 left=$WX; top=$WY

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
@@ -40,6 +41,9 @@ public:
     // Opens a link with the desktop's default handler (mail program, browser).
     // False when no handler could be started.
     virtual bool openUrl(const QUrl& url) = 0;
+    // Shows one of the program's own dialogs modally (ShowModal) where it has been
+    // placed; returns its result (QDialog::Accepted or QDialog::Rejected).
+    virtual int showModal(QDialog& dialog) = 0;
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "colour/colour_names.h"
+#include "colour/notations.h"
 
 #include <QColor>
 #include <QString>

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QClipboard>
+#include <cstdlib>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSignalSpy>
@@ -43,8 +45,8 @@ TEST_F(TForm1Start, MissingFileGivesDefaultsAndTheFirstCloseWritesTheFactoryFile
     EXPECT_EQ(f.windowTitle(), "Tavlin Final 1.5");
     EXPECT_EQ(f.size(), QSize(410, 597));
     EXPECT_EQ(code(), "#000000");
-    EXPECT_EQ(f.ComboBox->currentIndex(), 0);
-    EXPECT_EQ(f.pos(), QPoint(100, 100));
+    EXPECT_EQ(ComboBox->currentIndex(), 0);
+    EXPECT_EQ(framePos(), QPoint(100, 100));
     EXPECT_FALSE(f.ToolButton23->isChecked());
     ASSERT_EQ(fakes.placement.calls.size(), 1u);
     EXPECT_FALSE(fakes.placement.calls[0].onTop);
@@ -60,15 +62,15 @@ TEST_F(TForm1Start, RestoresColourNotationPositionAndStayOnTop)
     writeIni("[Color]\nColor=$00FF901E\nLang=1\n[Top]\nTop=1\n[Form]\nTop=150\nLeft=240\n");
     TForm1& f = start();
     EXPECT_EQ(code(), "$00FF901E");
-    EXPECT_EQ(f.TrackBar1->value(), 30);
-    EXPECT_EQ(f.TrackBar2->value(), 144);
-    EXPECT_EQ(f.TrackBar3->value(), 255);
-    EXPECT_EQ(f.Panel1->Color(), 0x00FF901Eu);
+    EXPECT_EQ(TrackBar1->value(), 30);
+    EXPECT_EQ(TrackBar2->value(), 144);
+    EXPECT_EQ(TrackBar3->value(), 255);
+    EXPECT_EQ(Panel1->Color(), 0x00FF901Eu);
     EXPECT_TRUE(f.ToolButton23->isChecked());
     EXPECT_TRUE(fakes.placement.stayOnTop(&f));
-    EXPECT_EQ(f.pos(), QPoint(240, 150));
+    EXPECT_EQ(framePos(), QPoint(240, 150));
 
-    f.ComboBox->setCurrentIndex(4);
+    ComboBox->setCurrentIndex(4);
     ASSERT_TRUE(f.FormClose());
     const QByteArray ini = readIni();
     EXPECT_TRUE(ini.contains("Color=$00FF901E\nLang=4\n"));
@@ -104,7 +106,7 @@ TEST_P(TForm1BadFile, ValuesAreHeldByTheirControls)
     writeIni(GetParam().ini);
     TForm1& f = start();
     EXPECT_EQ(f.magnifier->zoom(), GetParam().zoom);
-    EXPECT_EQ(f.ComboBox->currentIndex(), GetParam().lang);
+    EXPECT_EQ(ComboBox->currentIndex(), GetParam().lang);
     EXPECT_EQ(code(), GetParam().code);
     EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
@@ -130,12 +132,66 @@ TEST_F(TForm1Start, NonIntegerColourKeysShowTheMessageKeepTheDefaultAndStartUpGo
     EXPECT_EQ(fakes.dialogs.errors(),
               (std::vector<QString>{"'white' is not a valid integer value", "'zzz' is not a valid integer value"}));
     EXPECT_EQ(code(), "#000000");
-    EXPECT_EQ(f.pos(), QPoint(300, 120));
+    EXPECT_EQ(framePos(), QPoint(300, 120));
     EXPECT_TRUE(f.ToolButton23->isChecked());
     ASSERT_TRUE(f.FormClose());
     EXPECT_TRUE(readIni().contains("Color=$00000000\n"));
     EXPECT_TRUE(readIni().contains("Right=$00FFFFFF\n"));
 }
+
+// A message box during start-up comes before the window is shown; the window still
+// opens with its frame where it was stored, and the close saves that place.
+TEST_F(TForm1Start, AStartUpMessageLeavesThePlaceAsStoredAndTheCloseSavesIt)
+{
+    writeIni("[Color]\nColor=zzz\n[Form]\nTop=120\nLeft=300\n");
+    TForm1& f = start();
+    ASSERT_EQ(fakes.dialogs.errors(), std::vector<QString>{"'zzz' is not a valid integer value"});
+    EXPECT_EQ(framePos(), QPoint(300, 120));
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_TRUE(f.FormClose());
+    EXPECT_TRUE(readIni().contains("[Form]\nTop=120\nLeft=300\n")) << readIni().constData();
+}
+
+struct StoredPlaceCase {
+    const char* name;
+    std::vector<QRect> monitors;
+    QPoint stored;
+    QPoint opens;
+};
+
+void PrintTo(const StoredPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class TForm1StoredPlace : public FormFixture, public ::testing::WithParamInterface<StoredPlaceCase> {};
+
+// A place off every screen comes back so that the title bar is on the nearest
+// screen; a place on a screen is kept exactly.
+TEST_P(TForm1StoredPlace, OpensWithItsTitleBarOnAScreen)
+{
+    const StoredPlaceCase& c = GetParam();
+    fakes.screen.monitorList.clear();
+    for (const QRect& m : c.monitors)
+        fakes.screen.monitorList.push_back(platform::Monitor::scaled(m, 1.0));
+    writeIni(QStringLiteral("[Form]\nTop=%1\nLeft=%2\n").arg(c.stored.y()).arg(c.stored.x()).toUtf8());
+    TForm1& f = start();
+    EXPECT_EQ(framePos(), c.opens);
+    ASSERT_TRUE(f.FormClose());
+    EXPECT_TRUE(readIni().contains(
+        QStringLiteral("[Form]\nTop=%1\nLeft=%2\n").arg(c.opens.y()).arg(c.opens.x()).toUtf8()));
+}
+
+const QRect kMonitor(0, 0, 1280, 1024);
+const QRect kSecondMonitor(1280, 0, 1920, 1080);
+
+const StoredPlaceCase kStoredPlaces[] = {
+    {"far_off_up_left", {kMonitor}, {-3000, -3000}, {0, 0}},
+    {"on_a_monitor_unplugged_since", {kMonitor}, {1700, 300}, {1280 - 412, 300}},
+    {"below_the_screen", {kMonitor}, {300, 1500}, {300, 1024 - 21}},
+    {"on_the_second_monitor", {kMonitor, kSecondMonitor}, {1700, 300}, {1700, 300}},
+    {"on_the_screen", {kMonitor}, {240, 150}, {240, 150}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TForm1StoredPlace, ::testing::ValuesIn(kStoredPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TForm1Start, UnwritableFolderShowsThePathAndTheWindowStillCloses)
 {
@@ -155,24 +211,24 @@ TEST_F(TForm1Refresh, GuardStopsTheSliderHandler)
 {
     TForm1& f = start();
     f.RefreshGuard = true;
-    f.TrackBar1->setValue(99);
+    TrackBar1->setValue(99);
     f.RefreshGuard = false;
     EXPECT_EQ(f.CurrentColor, 0u);
-    EXPECT_EQ(f.ER->text(), "0");
+    EXPECT_EQ(ER->text(), "0");
 }
 
 TEST_F(TForm1Refresh, SlidersFireOnlyOnChangeAndEqualTextsAreLeftAlone)
 {
     TForm1& f = start();
     f.PickColour(MakeColour(123, 45, 6));
-    QSignalSpy red(f.TrackBar1, &QSlider::valueChanged);
-    QSignalSpy redText(f.ER, &QLineEdit::textChanged);
-    QSignalSpy codeText(f.EditColor, &QLineEdit::textChanged);
-    f.ER->setCursorPosition(1);
+    QSignalSpy red(TrackBar1, &QSlider::valueChanged);
+    QSignalSpy redText(ER, &QLineEdit::textChanged);
+    QSignalSpy codeText(EditColor, &QLineEdit::textChanged);
+    ER->setCursorPosition(1);
     f.PickColour(MakeColour(123, 50, 6));
     EXPECT_EQ(red.count(), 0);
     EXPECT_EQ(redText.count(), 0);
-    EXPECT_EQ(f.ER->cursorPosition(), 1);
+    EXPECT_EQ(ER->cursorPosition(), 1);
     EXPECT_EQ(codeText.count(), 1);
     EXPECT_EQ(code(), "#7B3206");
 }
@@ -180,27 +236,27 @@ TEST_F(TForm1Refresh, SlidersFireOnlyOnChangeAndEqualTextsAreLeftAlone)
 TEST_F(TForm1Refresh, MovingASliderRefreshesEveryView)
 {
     TForm1& f = start();
-    f.TrackBar2->setValue(128);
+    TrackBar2->setValue(128);
     EXPECT_EQ(f.CurrentColor, MakeColour(0, 128, 0));
-    EXPECT_EQ(f.EG->text(), "128");
+    EXPECT_EQ(EG->text(), "128");
     EXPECT_EQ(code(), "#008000");
-    EXPECT_EQ(f.Panel1->Color(), MakeColour(0, 128, 0));
+    EXPECT_EQ(Panel1->Color(), MakeColour(0, 128, 0));
     EXPECT_EQ(f.PendingHistoryText, "#008000");
 }
 
 TEST_F(TForm1Refresh, HighByteReachesDelphiAndTheSwatchOnly)
 {
     TForm1& f = start();
-    f.ComboBox->setCurrentIndex(1);
+    ComboBox->setCurrentIndex(1);
     f.PickColour(0x01020304u);
     EXPECT_EQ(code(), "$01020304");
-    EXPECT_EQ(f.TrackBar1->value(), 4);
-    EXPECT_EQ(f.TrackBar2->value(), 3);
-    EXPECT_EQ(f.TrackBar3->value(), 2);
-    EXPECT_EQ(f.Panel1->Color(), 0x01020304u);
+    EXPECT_EQ(TrackBar1->value(), 4);
+    EXPECT_EQ(TrackBar2->value(), 3);
+    EXPECT_EQ(TrackBar3->value(), 2);
+    EXPECT_EQ(Panel1->Color(), 0x01020304u);
     EXPECT_EQ(f.PendingHistoryText, "#040302");
-    f.ComboBox->setCurrentIndex(0);
-    f.ComboBoxChange();
+    ComboBox->setCurrentIndex(0);
+    Q_EMIT ComboBox->activated(0);
     EXPECT_EQ(code(), "#040302");
 }
 
@@ -208,12 +264,12 @@ TEST_F(TForm1Refresh, ChoosingANotationChangesOnlyTheCodeField)
 {
     TForm1& f = start();
     f.PickColour(MakeColour(255, 128, 0));
-    f.ComboBox->setCurrentIndex(12);
-    Q_EMIT f.ComboBox->activated(12);
+    ComboBox->setCurrentIndex(12);
+    Q_EMIT ComboBox->activated(12);
     EXPECT_EQ(code(), "151,116,-12");
-    EXPECT_EQ(f.ER->text(), "255");
-    EXPECT_EQ(f.TrackBar2->value(), 128);
-    EXPECT_EQ(f.Panel1->Color(), MakeColour(255, 128, 0));
+    EXPECT_EQ(ER->text(), "255");
+    EXPECT_EQ(TrackBar2->value(), 128);
+    EXPECT_EQ(Panel1->Color(), MakeColour(255, 128, 0));
 }
 
 TEST_F(TForm1Refresh, CopyPutsTheCodeOnTheClipboardAndKeepsItSelected)
@@ -221,64 +277,64 @@ TEST_F(TForm1Refresh, CopyPutsTheCodeOnTheClipboardAndKeepsItSelected)
     TForm1& f = start();
     f.PickColour(MakeColour(30, 144, 255));
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(f.ToolButton13, Qt::LeftButton);
+    QTest::mouseClick(ToolButton13, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "#1E90FF");
-    EXPECT_EQ(f.EditColor->selectedText(), "#1E90FF");
+    EXPECT_EQ(EditColor->selectedText(), "#1E90FF");
 }
 
 using TForm1Typing = FormFixture;
 
 TEST_F(TForm1Typing, ThreeHundredBecomes255)
 {
-    TForm1& f = start();
-    f.ER->setFocus();
-    QTest::keyClick(f.ER, Qt::Key_3);
-    EXPECT_EQ(f.ER->text(), "3");
-    QTest::keyClick(f.ER, Qt::Key_0);
-    EXPECT_EQ(f.ER->text(), "30");
-    QTest::keyClick(f.ER, Qt::Key_0);
-    EXPECT_EQ(f.ER->text(), "255");
-    EXPECT_EQ(f.TrackBar1->value(), 255);
+    start();
+    ER->setFocus();
+    QTest::keyClick(ER, Qt::Key_3);
+    EXPECT_EQ(ER->text(), "3");
+    QTest::keyClick(ER, Qt::Key_0);
+    EXPECT_EQ(ER->text(), "30");
+    QTest::keyClick(ER, Qt::Key_0);
+    EXPECT_EQ(ER->text(), "255");
+    EXPECT_EQ(TrackBar1->value(), 255);
     EXPECT_EQ(code(), "#FF0000");
 }
 
 TEST_F(TForm1Typing, LettersSignsAndCommasAreDiscarded)
 {
-    TForm1& f = start();
-    type(f.EG, "1a-,.2");
-    EXPECT_EQ(f.EG->text(), "12");
+    start();
+    type(EG, "1a-,.2");
+    EXPECT_EQ(EG->text(), "12");
     EXPECT_EQ(code(), "#000C00");
     EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
 
 TEST_F(TForm1Typing, LeadingZerosAreRewrittenByTheRefresh)
 {
-    TForm1& f = start();
-    erase(f.EB);
-    type(f.EB, "007");
-    EXPECT_EQ(f.EB->text(), "7");
-    EXPECT_EQ(f.TrackBar3->value(), 7);
+    start();
+    erase(EB);
+    type(EB, "007");
+    EXPECT_EQ(EB->text(), "7");
+    EXPECT_EQ(TrackBar3->value(), 7);
 }
 
 TEST_F(TForm1Typing, AnEmptyNeighbourShowsTheConversionErrorAndKeepsTheColour)
 {
     TForm1& f = start();
     f.PickColour(MakeColour(10, 20, 30));
-    erase(f.EG);  // 20, then 2 (read), then empty (not read)
+    erase(EG);  // 20, then 2 (read), then empty (not read)
     EXPECT_TRUE(fakes.dialogs.shown.empty());
     EXPECT_EQ(f.CurrentColor, MakeColour(10, 2, 30));
-    type(f.ER, "5");
+    type(ER, "5");
     EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>{"'' is not a valid integer value"});
     EXPECT_EQ(f.CurrentColor, MakeColour(10, 2, 30));
     EXPECT_EQ(code(), "#0A021E");
-    EXPECT_EQ(f.ER->text(), "105");
+    EXPECT_EQ(ER->text(), "105");
 }
 
 TEST_F(TForm1Typing, APastedNonIntegerIsReportedWithItsText)
 {
     TForm1& f = start();
-    f.EB->setText("1,5");
-    type(f.ER, "9");
+    EB->setText("1,5");
+    type(ER, "9");
     EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>{"'1,5' is not a valid integer value"});
     EXPECT_EQ(f.CurrentColor, 0u);
 }
@@ -286,7 +342,7 @@ TEST_F(TForm1Typing, APastedNonIntegerIsReportedWithItsText)
 struct SliderEditCase {
     const char* name;
     int red;
-    void (TForm1::*command)();
+    const char* button;
     int expected;
 };
 
@@ -298,22 +354,22 @@ TEST_P(TForm1Edits, MovesTheSliders)
 {
     TForm1& f = start();
     f.PickColour(MakeColour(GetParam().red, GetParam().red, 0));
-    (f.*GetParam().command)();
-    EXPECT_EQ(f.TrackBar1->value(), GetParam().expected);
-    EXPECT_EQ(f.TrackBar2->value(), GetParam().expected);
+    QTest::mouseClick(f.findChild<QToolButton*>(QLatin1String(GetParam().button)), Qt::LeftButton);
+    EXPECT_EQ(TrackBar1->value(), GetParam().expected);
+    EXPECT_EQ(TrackBar2->value(), GetParam().expected);
     EXPECT_EQ(tavlin::Red(f.CurrentColor), GetParam().expected);
-    EXPECT_EQ(f.ER->text(), QString::number(GetParam().expected));
+    EXPECT_EQ(ER->text(), QString::number(GetParam().expected));
 }
 
 const SliderEditCase kSliderEdits[] = {
-    {"snap_25", 25, &TForm1::ToolButton7Click, 0},
-    {"snap_26", 26, &TForm1::ToolButton7Click, 51},
-    {"snap_229", 229, &TForm1::ToolButton7Click, 204},
-    {"snap_230", 230, &TForm1::ToolButton7Click, 255},
-    {"lighter_235", 235, &TForm1::ToolButton9Click, 255},
-    {"lighter_0", 0, &TForm1::ToolButton9Click, 20},
-    {"darker_19", 19, &TForm1::ToolButton11Click, 0},
-    {"darker_255", 255, &TForm1::ToolButton11Click, 235},
+    {"snap_25", 25, "ToolButton7", 0},
+    {"snap_26", 26, "ToolButton7", 51},
+    {"snap_229", 229, "ToolButton7", 204},
+    {"snap_230", 230, "ToolButton7", 255},
+    {"lighter_235", 235, "ToolButton9", 255},
+    {"lighter_0", 0, "ToolButton9", 20},
+    {"darker_19", 19, "ToolButton11", 0},
+    {"darker_255", 255, "ToolButton11", 235},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TForm1Edits, ::testing::ValuesIn(kSliderEdits),
@@ -323,10 +379,10 @@ TEST_F(TForm1Refresh, LighterThenDarkerIsNotARoundTrip)
 {
     TForm1& f = start();
     f.PickColour(MakeColour(240, 0, 0));
-    QTest::mouseClick(f.ToolButton9, Qt::LeftButton);
-    EXPECT_EQ(f.TrackBar1->value(), 255);
-    QTest::mouseClick(f.ToolButton11, Qt::LeftButton);
-    EXPECT_EQ(f.TrackBar1->value(), 235);
+    QTest::mouseClick(ToolButton9, Qt::LeftButton);
+    EXPECT_EQ(TrackBar1->value(), 255);
+    QTest::mouseClick(ToolButton11, Qt::LeftButton);
+    EXPECT_EQ(TrackBar1->value(), 235);
 }
 
 TEST_F(TForm1Refresh, InvertUsesTheSwatchAndDropsTheHighByte)
@@ -335,10 +391,10 @@ TEST_F(TForm1Refresh, InvertUsesTheSwatchAndDropsTheHighByte)
     f.PickColour(0x01FFFFFFu);
     f.Invertcolor1->trigger();
     EXPECT_EQ(f.CurrentColor, 0u);
-    EXPECT_EQ(f.Panel1->Color(), 0u);
+    EXPECT_EQ(Panel1->Color(), 0u);
     f.PickColour(MakeColour(1, 2, 3));
-    f.Invertcolor1Click();
-    f.Invertcolor1Click();
+    f.Invertcolor1->trigger();
+    f.Invertcolor1->trigger();
     EXPECT_EQ(f.CurrentColor, MakeColour(1, 2, 3));
 }
 
@@ -390,23 +446,24 @@ TEST_F(TForm1Frame, MovesSnapToTheWorkAreaEdges)
 {
     fakes.placement.work = QRect(0, 0, 1280, 994);  // a panel below
     TForm1& f = start();
-    const QSize outer = f.frameGeometry().size();
-    f.move(20, 300);
-    EXPECT_EQ(f.pos(), QPoint(0, 300));
-    f.move(21, 300);
-    EXPECT_EQ(f.pos(), QPoint(21, 300));
-    f.move(500, 994 - outer.height() - 15);
-    EXPECT_EQ(f.pos(), QPoint(500, 994 - outer.height()));
+    const QSize outer = fakes.placement.frameRect(&f).size();
+    EXPECT_EQ(outer, QSize(412, 619));
+    dragTo(20, 300);
+    EXPECT_EQ(framePos(), QPoint(0, 300));
+    dragTo(21, 300);
+    EXPECT_EQ(framePos(), QPoint(21, 300));
+    dragTo(500, 994 - outer.height() - 15);
+    EXPECT_EQ(framePos(), QPoint(500, 994 - outer.height()));
     fakes.placement.work = QRect(0, 0, outer.width() + 20, 994);
-    f.move(10, 300);
-    EXPECT_EQ(f.pos(), QPoint(20, 300));  // flush right, not left
+    dragTo(10, 300);
+    EXPECT_EQ(framePos(), QPoint(20, 300));  // flush right, not left
 }
 
 TEST_F(TForm1Frame, StartPositionIsSnappedToo)
 {
     writeIni("[Form]\nLeft=15\nTop=7\n");
     TForm1& f = start();
-    EXPECT_EQ(f.pos(), QPoint(0, 0));
+    EXPECT_EQ(framePos(), QPoint(0, 0));
 }
 
 TEST_F(TForm1Frame, RulerSwitchReadsAndWritesItsBounds)
@@ -431,6 +488,17 @@ TEST_F(TForm1Frame, RulerSwitchReadsAndWritesItsBounds)
     EXPECT_EQ(ruler->rulerSettings(), (tavlin::RulerSettings{250, 300, 220, 400, false}));
 }
 
+TEST_F(TForm1Frame, RulerStoredOffTheScreenComesBackWithItsTopScaleOnIt)
+{
+    writeIni("[Ruler]\nTop=-3000\nLeft=5000\nHeight=300\nWidth=400\n");
+    TForm1& f = start();
+    f.ToolButton28->click();
+    ASSERT_TRUE(ruler->isVisible());
+    EXPECT_EQ(ruler->rulerSettings(), (tavlin::RulerSettings{0, 1280 - 400, 300, 400, true}));
+    f.ToolButton28->click();
+    EXPECT_TRUE(readIni().contains("[Ruler]\nTop=0\nLeft=880\nHeight=300\nWidth=400\n")) << readIni().constData();
+}
+
 TEST_F(TForm1Frame, RulerClosedByItselfComesBackWithOnePress)
 {
     TForm1& f = start();
@@ -444,21 +512,65 @@ TEST_F(TForm1Frame, RulerClosedByItselfComesBackWithOnePress)
     EXPECT_TRUE(f.ToolButton28->isChecked());
 }
 
-TEST_F(TForm1Frame, SwatchMenuHasItsItemsInOrder)
+// A right click on the swatch opens its menu where the pointer is; the menu offers
+// its four items and their submenus, and "Инвертировать цвет" inverts the colour.
+TEST_F(TForm1Frame, RightClickOnTheSwatchOpensItsMenuAndItInverts)
 {
     TForm1& f = start();
-    QStringList captions;
-    for (QAction* a : f.PopupMenu1->actions())
-        captions << a->text();
-    EXPECT_EQ(captions, (QStringList{"Градиент", "Color Mixer", "Добавить в историю", "Инвертировать цвет"}));
-    EXPECT_EQ(f.N2->text(), "Левый цвет");
-    EXPECT_EQ(f.extcolor2->text(), "Цвет текста");
+    f.show();
+    f.PickColour(MakeColour(1, 2, 3));
+    const QPoint at = Panel1->mapToGlobal(QPoint(20, 10));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 10), at);
+    QCoreApplication::sendEvent(Panel1, &click);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PopupMenu1->isVisible(); }, 1000));
+    EXPECT_EQ(f.PopupMenu1->pos(), at);
+
+    QStringList shown;
+    for (QAction* a : f.PopupMenu1->actions()) {
+        shown << a->text();
+        if (a->menu())
+            for (QAction* sub : a->menu()->actions())
+                shown << "  " + sub->text();
+    }
+    EXPECT_EQ(shown, (QStringList{"Градиент", "  Левый цвет", "  Правый цвет", "Color Mixer", "  Начальный цвет",
+                                  "  Конечный цвет", "  Цвет текста", "Добавить в историю", "Инвертировать цвет"}));
+
+    QTest::keyClick(f.PopupMenu1, Qt::Key_Up);  // from the top round to the last item
+    QTest::keyClick(f.PopupMenu1, Qt::Key_Return);
+    EXPECT_FALSE(f.PopupMenu1->isVisible());
+    EXPECT_EQ(code(), "#FEFDFC");
+    EXPECT_EQ(Panel1->Color(), MakeColour(254, 253, 252));
+}
+
+// The about box opens modally with its frame in the middle of the main window's,
+// title bars and borders counted on both.
+TEST_F(TForm1Frame, AboutBoxOpensInTheMiddleOfTheMainWindow)
+{
+    writeIni("[Form]\nLeft=300\nTop=200\n");
+    TForm1& f = start();
+    EXPECT_EQ(f.ToolButton25->toolTip(), "О программе Tavlin Final 1.5");
+    QTest::mouseClick(f.ToolButton25, Qt::LeftButton);
+    ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+    const platform::FakeDialogs::Shown& shown = fakes.dialogs.shown[0];
+    EXPECT_EQ(shown.kind, "modal");
+    EXPECT_EQ(shown.caption, "About Tavlin Final 1.5");
+    const QRect box = shown.geometry.marginsAdded(fakes.placement.frame);
+    const QRect main = fakes.placement.frameRect(&f);
+    ASSERT_EQ(main, QRect(300, 200, 412, 619));
+    EXPECT_EQ(box.size(), QSize(280, 252));
+    EXPECT_EQ(box.topLeft(), QPoint(300 + (412 - 280) / 2, 200 + (619 - 252) / 2));
+    EXPECT_LE(std::abs((box.left() + box.right()) - (main.left() + main.right())), 1);
+    EXPECT_LE(std::abs((box.top() + box.bottom()) - (main.top() + main.bottom())), 1);
 }
 
 TEST_F(TForm1Frame, AboutBoxLinksOpenWithTheDesktopAndLightUp)
 {
     start();
-    EXPECT_EQ(about->windowTitle(), "About Tavlin Final 1.4");
+    EXPECT_EQ(about->windowTitle(), "About Tavlin Final 1.5");
+    QStringList texts;
+    for (QLabel* l : about->findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains("Версия 1.5")) << texts.join(u'|').toStdString();
     about->Label8Click();
     about->Label9Click();
     ASSERT_EQ(fakes.dialogs.openedUrls.size(), 2u);

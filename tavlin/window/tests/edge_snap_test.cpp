@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using tavlin::SnapToEdges;
+using tavlin::StartPlace;
 
 namespace {
 
@@ -39,6 +42,47 @@ const SnapCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, EdgeSnap, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The start-up place: a frame stored off every screen comes back with its title bar
+// on the nearest one; one on a screen stays exactly as stored (snapping aside).
+struct StartCase {
+    const char* name;
+    std::vector<QRect> screens;
+    QRect stored;  // the frame at its stored place
+    QPoint expected;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class StartPlaceTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartPlaceTest, BringsTheTitleBarBack)
+{
+    const StartCase& c = GetParam();
+    const QRect work = c.screens.empty() ? QRect(0, 0, 1280, 994) : c.screens.front().adjusted(0, 0, 0, -30);
+    EXPECT_EQ(StartPlace(c.stored, c.screens, 21, work), c.expected);
+}
+
+const QRect kLeft(0, 0, 1280, 1024);
+const QRect kRight(1280, 0, 1920, 1080);
+const QSize kFrame(412, 619);  // 410 x 597 with a title bar of 21 and borders of 1
+
+const StartCase kStartCases[] = {
+    {"on_the_screen_stays", {kLeft}, {QPoint(300, 150), kFrame}, {300, 150}},
+    {"far_up_left_comes_to_the_corner", {kLeft}, {QPoint(-3000, -3000), kFrame}, {0, 0}},
+    {"far_down_right_comes_to_the_bottom_right", {kLeft}, {QPoint(5000, 4000), kFrame}, {1280 - 412, 1024 - 21}},
+    {"unplugged_right_monitor_comes_left", {kLeft}, {QPoint(1700, 300), kFrame}, {1280 - 412, 300}},
+    {"on_the_second_monitor_stays", {kLeft, kRight}, {QPoint(1700, 300), kFrame}, {1700, 300}},
+    {"across_both_monitors_stays", {kLeft, kRight}, {QPoint(1100, 300), kFrame}, {1100, 300}},
+    {"title_above_the_top_comes_down", {kLeft}, {QPoint(500, -10), kFrame}, {500, 0}},
+    {"body_below_the_bottom_but_title_on_stays", {kLeft}, {QPoint(500, 900), kFrame}, {500, 900}},
+    {"title_half_off_the_left_comes_in", {kLeft}, {QPoint(-100, 300), kFrame}, {0, 300}},
+    {"near_an_edge_snaps_after", {kLeft}, {QPoint(-3000, 15), kFrame}, {0, 0}},
+    {"no_screens_known_stays", {}, {QPoint(-3000, -3000), kFrame}, {-3000, -3000}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartPlaceTest, ::testing::ValuesIn(kStartCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

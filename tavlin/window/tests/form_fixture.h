@@ -1,30 +1,55 @@
 #pragma once
-// A TForm1 built on fake platform services in a folder of its own.
+// A TForm1 built on fake platform services in a folder of its own, with the colour
+// group's controls found by their names.
 
+#include "colour/colour_group.h"
 #include "fake_services.h"
 #include "ruler/uRuler.h"
+#include "test_files.h"
 #include "window/Unit1.h"
 #include "window/Unit2.h"
+#include "window/settings.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+
 
 class FormFixture : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
+    testsupport::TempFolder dir;
     platform::FakeServices fakes;
+    std::optional<tavlin::SettingsStore> store;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> about;
     std::unique_ptr<TFormRuler> ruler;
 
-    void SetUp() override { fakes.programDir = dir.path(); }
+    // The colour group's controls.
+    ColourPanel* Panel1 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QSlider* TrackBar2 = nullptr;
+    QSlider* TrackBar3 = nullptr;
+    QLineEdit* ER = nullptr;
+    QLineEdit* EG = nullptr;
+    QLineEdit* EB = nullptr;
+    QComboBox* ComboBox = nullptr;
+    QLineEdit* EditColor = nullptr;
+    QToolButton* ToolButton7 = nullptr;
+    QToolButton* ToolButton9 = nullptr;
+    QToolButton* ToolButton11 = nullptr;
+    QToolButton* ToolButton13 = nullptr;
+
+    void SetUp() override
+    {
+        fakes.programDir = dir.path();
+        // A window manager's frame as openbox draws it: a title bar and thin borders.
+        fakes.placement.frame = QMargins(1, 21, 1, 1);
+    }
     void TearDown() override
     {
         ruler.reset();
@@ -32,30 +57,56 @@ protected:
         form.reset();
     }
 
-    QString iniPath() const { return dir.filePath(QStringLiteral("tavlin.ini")); }
-
-    void writeIni(const QByteArray& text)
-    {
-        QFile f(iniPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    QByteArray readIni() const
-    {
-        QFile f(iniPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static inline const QString kIni = QStringLiteral("tavlin.ini");
+    void writeIni(const QByteArray& text) { ASSERT_TRUE(dir.write(kIni, text)); }
+    QByteArray readIni() const { return dir.read(kIni); }
 
     // Builds the three windows in the program's order and runs start-up.
     TForm1& start()
     {
-        form = std::make_unique<TForm1>(fakes.services());
+        store.emplace(fakes.programDir);
+        form = std::make_unique<TForm1>(fakes.services(), *store);
         about = std::make_unique<TForm2>(fakes.services(), form.get());
-        ruler = std::make_unique<TFormRuler>(fakes.services(), form->settingsPath());
+        ruler = std::make_unique<TFormRuler>(fakes.services(), *store);
         form->attach(about.get(), ruler.get());
+        findControls();
         form->FormCreate();
         return *form;
     }
 
-    QString code() const { return form->EditColor->text(); }
+    QString code() const { return EditColor->text(); }
+
+    // Where the main window's outer frame is.
+    QPoint framePos() const { return fakes.placement.frameRect(form.get()).topLeft(); }
+    // The window moved the way the window manager moves it when the user drags it by
+    // its title bar: its frame to (x, y).
+    void dragTo(int x, int y)
+    {
+        form->setGeometry(QRect(QPoint(x, y) + QPoint(fakes.placement.frame.left(), fakes.placement.frame.top()),
+                                form->size()));
+    }
+
+private:
+    template <class T>
+    void find(T*& control, const char* name)
+    {
+        control = form->findChild<T*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+    }
+    void findControls()
+    {
+        find(Panel1, "Panel1");
+        find(TrackBar1, "TrackBar1");
+        find(TrackBar2, "TrackBar2");
+        find(TrackBar3, "TrackBar3");
+        find(ER, "ER");
+        find(EG, "EG");
+        find(EB, "EB");
+        find(ComboBox, "ComboBox");
+        find(EditColor, "EditColor");
+        find(ToolButton7, "ToolButton7");
+        find(ToolButton9, "ToolButton9");
+        find(ToolButton11, "ToolButton11");
+        find(ToolButton13, "ToolButton13");
+    }
 };

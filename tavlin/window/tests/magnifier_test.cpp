@@ -305,18 +305,52 @@ TEST_F(MagnifierTest, SliderMovesSetLabelAndMarker)
     EXPECT_EQ(mag->ShapeZoom->size(), QSize(11, 11));
 }
 
-TEST_F(MagnifierTest, ControlsSitWhereTheWindowHasThem)
+// What the user sees in the window's corner at zoom 10: the view framed by a black
+// line, and the marker's outline round exactly the enlarged pixel under the cursor.
+TEST_F(MagnifierTest, TheMarkerFramesTheEnlargedCursorPixel)
 {
-    EXPECT_EQ(mag->Image1->geometry(), QRect(9, 20, 191, 191));
-    EXPECT_EQ(mag->Shape2->geometry(), QRect(8, 19, 193, 193));
-    EXPECT_EQ(mag->TrackBar4->geometry(), QRect(6, 214, 161, 22));
-    EXPECT_EQ(mag->StaticText2->geometry(), QRect(169, 214, 32, 22));
-    EXPECT_EQ(mag->Label1->text(), QStringLiteral("Лупа"));
-    EXPECT_EQ(mag->Label1->pos(), QPoint(14, 2));
-    EXPECT_EQ(mag->TrackBar4->minimum(), 2);
-    EXPECT_EQ(mag->TrackBar4->maximum(), 10);
+    mag->setZoom(10);
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    mag->Timer1Timer();
+    const QImage seen = form.grab().toImage();
+    QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    const auto at = [&](int x, int y) { return platform::fromQRgb(seen.pixel(x, y)) & 0xFFFFFFu; };
+
+    // The frame round the view: a one-pixel line just outside it, all four sides.
+    for (int i = 8; i <= 200; i += 8) {
+        EXPECT_EQ(at(i, 19), 0u) << "top " << i;
+        EXPECT_EQ(at(i, 211), 0u) << "bottom " << i;
+        EXPECT_EQ(at(8, i + 11), 0u) << "left " << i;
+        EXPECT_EQ(at(200, i + 11), 0u) << "right " << i;
+    }
+    // At zoom 10 the cursor pixel fills view columns and rows 96..105; the marker's
+    // outline (11 x 11) runs on 95 and 105, and all it encloses is the cursor pixel.
+    const Colour cursor = patternAt(640, 512);
+    for (int y = 96; y <= 104; ++y)
+        for (int x = 96; x <= 104; ++x)
+            ASSERT_EQ(at(9 + x, 20 + y), cursor) << x << "," << y;
+    for (int i = 95; i <= 105; ++i) {
+        EXPECT_EQ(at(9 + i, 20 + 95), 0u) << "marker top " << i;
+        EXPECT_EQ(at(9 + i, 20 + 105), 0u) << "marker bottom " << i;
+        EXPECT_EQ(at(9 + 95, 20 + i), 0u) << "marker left " << i;
+        EXPECT_EQ(at(9 + 105, 20 + i), 0u) << "marker right " << i;
+    }
+    EXPECT_EQ(at(9 + 94, 20 + 100), patternAt(639, 512)) << "left of the marker: the next pixel";
+    EXPECT_EQ(at(9 + 106, 20 + 100), patternAt(641, 512)) << "right of the marker: the next pixel";
+}
+
+TEST_F(MagnifierTest, TheZoomSliderGoesFromTwoToTenAndSaysWhatItIs)
+{
+    QTest::keyClick(mag->TrackBar4, Qt::Key_End);
+    EXPECT_EQ(mag->zoom(), 10);
+    QTest::keyClick(mag->TrackBar4, Qt::Key_Home);
+    EXPECT_EQ(mag->zoom(), 2);
+    EXPECT_EQ(mag->StaticText2->text(), QStringLiteral("2x"));
+    QTest::keyClick(mag->TrackBar4, Qt::Key_Left);
+    EXPECT_EQ(mag->zoom(), 2);
     EXPECT_EQ(mag->TrackBar4->toolTip(), QStringLiteral("Увеличение"));
-    EXPECT_FALSE(mag->Timer1->isActive());
+    EXPECT_EQ(mag->Label1->text(), QStringLiteral("Лупа"));
+    EXPECT_FALSE(mag->Timer1->isActive()) << "no ticks before the magnifier is pressed";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The palette panel on fake screen and pointer.
 #include "window/palette_panel.h"
-#include "window/magnifier.h"
+#include "window/shape_outline.h"
 
 #include "fake_services.h"
 

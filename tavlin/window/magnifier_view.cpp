@@ -1,0 +1,22 @@
+#include "window/magnifier_view.h"
+
+#include <QPainter>
+
+MagnifierView::MagnifierView(QWidget* parent, const QRect& geometry) : QWidget(parent)
+{
+    setGeometry(geometry);
+    setCursor(Qt::ArrowCursor);
+}
+
+void MagnifierView::setPicture(const QImage* picture)
+{
+    picture_ = picture;
+}
+
+void MagnifierView::paintEvent(QPaintEvent*)
+{
+    if (!picture_ || picture_->isNull())
+        return;  // no picture: the window background shows
+    QPainter p(this);
+    p.drawImage(0, 0, *picture_);
+}
