@@ -117,7 +117,8 @@ protected:
 private:
     // Reports a failed save of the settings with the file's path.
     bool saved(bool ok, const QString& failure);
-    // Moves the window to `pos` with the edges snapped.
+    // Puts the window's outer frame at its stored place `pos`: brought back onto the
+    // nearest screen where its title bar lies off every one, edges snapped.
     void placeAt(QPoint pos);
     void applyStayOnTop();
 
