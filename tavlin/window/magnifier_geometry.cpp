@@ -1,4 +1,4 @@
-#include "magnifier_geometry.h"
+#include "window/magnifier_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "palette_pictures.h"
+#include "window/palette_pictures.h"
 
 #include "platform/screen.h"
 
