@@ -42,6 +42,16 @@ const Monitor* monitorAt(std::span<const Monitor> monitors, double x, double y, 
     return best;
 }
 
+// Whether `device` can be the window system's rectangle of a monitor that Qt has
+// as `m`: its size is the logical size times the ratio, give or take the one
+// logical pixel that Qt's rounding can lose or add.
+bool sizeAgrees(const Monitor& m, const QRect& device)
+{
+    const double slack = m.ratio + kSlack;
+    return std::abs(device.width() - m.logical.width() * m.ratio) <= slack &&
+           std::abs(device.height() - m.logical.height() * m.ratio) <= slack;
+}
+
 } // namespace
 
 Monitor Monitor::scaled(const QRect& logical, double ratio)
@@ -93,6 +103,22 @@ QRect toDevice(const QRect& logical, std::span<const Monitor> monitors)
     return QRect(tl, end - QPoint(1, 1));
 }
 
+QRect toDeviceWithin(const QRect& logical, const Monitor& m)
+{
+    QRect d = toDevice(logical, std::span<const Monitor>(&m, 1));
+    if (d.isEmpty())
+        return d;
+    if (logical.left() == m.logical.left())
+        d.setLeft(m.device.left());
+    if (logical.top() == m.logical.top())
+        d.setTop(m.device.top());
+    if (logical.right() == m.logical.right())
+        d.setRight(m.device.right());
+    if (logical.bottom() == m.logical.bottom())
+        d.setBottom(m.device.bottom());
+    return d;
+}
+
 std::vector<Monitor> liveMonitors()
 {
     std::vector<Monitor> out;
@@ -101,6 +127,50 @@ std::vector<Monitor> liveMonitors()
     for (QScreen* s : QGuiApplication::screens())
         out.push_back(Monitor::scaled(s->geometry(), s->devicePixelRatio()));
     return out;
+}
+
+std::vector<Monitor> withDeviceRects(std::span<const Monitor> qt, std::span<const QRect> device)
+{
+    std::vector<Monitor> out;
+    if (qt.empty()) {
+        for (const QRect& d : device)
+            if (!d.isEmpty())
+                out.push_back(Monitor{d, 1.0, d});
+        return out;
+    }
+    std::vector<bool> used(device.size(), false);
+    for (const Monitor& m : qt) {
+        // Of several rectangles at the monitor's corner (overlapping heads can
+        // share one), the one nearest in size.
+        std::size_t best = device.size();
+        double bestOff = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < device.size(); ++i) {
+            const QRect& d = device[i];
+            if (used[i] || d.topLeft() != m.logical.topLeft() || !sizeAgrees(m, d))
+                continue;
+            const double off = std::abs(d.width() - m.logical.width() * m.ratio) +
+                               std::abs(d.height() - m.logical.height() * m.ratio);
+            if (off < bestOff) {
+                bestOff = off;
+                best = i;
+            }
+        }
+        Monitor exact = m;
+        if (best < device.size()) {
+            used[best] = true;
+            exact.device = device[best];
+        }
+        out.push_back(exact);
+    }
+    return out;
+}
+
+QRect desktop(std::span<const Monitor> monitors)
+{
+    QRect r;
+    for (const Monitor& m : monitors)
+        r = r.united(m.device);
+    return r;
 }
 
 } // namespace coords

@@ -2,7 +2,12 @@
 
 namespace platform {
 
-// This build has no screen backend of its own: Qt's grabWindow serves.
+// This build has no screen or pointer backend of its own: Qt's serve.
+NativeBackend makeNativeBackend()
+{
+    return {};
+}
+
 std::unique_ptr<IScreen> makeNativeScreen()
 {
     return nullptr;

@@ -7,29 +7,19 @@
 
 namespace platform {
 
-namespace {
-
-QScreen* primary()
-{
-    return QGuiApplication::primaryScreen();
-}
-
-} // namespace
-
 QRect QtScreen::geometry()
 {
-    QScreen* s = primary();
-    if (!s)
-        return {};
-    return toDevice(s->geometry());
+    const std::vector<Monitor> m = monitors();
+    return m.empty() ? QRect() : m.front().device;
 }
 
 QRect QtScreen::workArea()
 {
-    QScreen* s = primary();
-    if (!s)
+    QScreen* s = QGuiApplication::primaryScreen();
+    const std::vector<Monitor> m = monitors();
+    if (!s || m.empty())
         return {};
-    return toDevice(s->availableGeometry());
+    return coords::toDeviceWithin(s->availableGeometry(), m.front());
 }
 
 bool QtScreen::grab(const QRect& r, QImage& out)
@@ -37,20 +27,36 @@ bool QtScreen::grab(const QRect& r, QImage& out)
     if (out.size() != r.size() || out.format() != QImage::Format_RGB32)
         out = QImage(r.size(), QImage::Format_RGB32);
     out.fill(Qt::black);
-    QScreen* s = primary();
-    const QRect inside = r.intersected(geometry());
-    if (!s || inside.isEmpty())
-        return s != nullptr;
-    // grabWindow takes logical coordinates and returns device pixels: ask for the
-    // logical pixels that hold the request and cut the request out of them.
-    const QRect logical = toLogical(inside);
-    const QPixmap pm = s->grabWindow(0, logical.x(), logical.y(), logical.width(), logical.height());
-    if (pm.isNull())
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const std::vector<Monitor> monitors = this->monitors();  // in the order of screens()
+    if (screens.isEmpty() || std::size_t(screens.size()) != monitors.size())
         return false;
-    const QPoint at = toDevice(QPointF(logical.topLeft()));
+    bool read = true;
     QPainter p(&out);
-    p.drawImage(inside.topLeft() - r.topLeft(), pm.toImage(), QRect(inside.topLeft() - at, inside.size()));
-    return true;
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        const Monitor& m = monitors[std::size_t(i)];
+        const std::span<const Monitor> one(&m, 1);
+        const QRect inside = r.intersected(m.device);
+        if (inside.isEmpty())
+            continue;
+        // grabWindow takes logical coordinates from the monitor's corner and
+        // returns device pixels: ask for the logical pixels that hold the request
+        // and cut the request out of them.
+        const QRect logical = coords::toLogical(inside, one);
+        const QPoint corner = m.logical.topLeft();
+        QImage pixels = screens[i]
+                            ->grabWindow(0, logical.x() - corner.x(), logical.y() - corner.y(), logical.width(),
+                                         logical.height())
+                            .toImage();
+        if (pixels.isNull()) {
+            read = false;
+            continue;
+        }
+        pixels.setDevicePixelRatio(1.0);  // one image pixel to one device pixel
+        const QPoint at = coords::toDevice(QPointF(logical.topLeft()), one);
+        p.drawImage(inside.topLeft() - r.topLeft(), pixels, QRect(inside.topLeft() - at, inside.size()));
+    }
+    return read;
 }
 
 std::uint32_t QtScreen::pixel(QPoint p)
@@ -64,7 +70,7 @@ std::uint32_t QtScreen::pixel(QPoint p)
 QImage QtScreen::snapshot()
 {
     QImage img;
-    if (!grab(geometry(), img))
+    if (!grab(desktop(), img))
         return {};
     return img;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// IScreen through Qt's own QScreen::grabWindow. Works on every platform Qt reads
-// pixels on; the X11 backend (screen_xcb.h) is faster where it is available.
+// IScreen through Qt's own QScreen::grabWindow, one monitor at a time. Works on
+// every platform Qt reads pixels on; the X11 backend (screen_xcb.h) is faster
+// where it is available, and exact where Qt rounds monitor sizes.
 
 #include "platform/screen.h"
 

@@ -10,24 +10,15 @@
 
 namespace platform {
 
-namespace {
-
-// The platform's own reader where there is one, Qt's grabWindow elsewhere.
-std::unique_ptr<IScreen> makeScreen()
-{
-    if (auto native = makeNativeScreen())
-        return native;
-    return std::make_unique<QtScreen>();
-}
-
-} // namespace
-
 RealServices::RealServices()
-    : screen_(makeScreen()),
-      pointer_(std::make_unique<QtPointer>()),
-      placement_(std::make_unique<QtPlacement>()),
+    : placement_(std::make_unique<QtPlacement>()),
       dialogs_(std::make_unique<QtDialogs>())
 {
+    // The platform's own screen and pointer, on one connection, where there are
+    // some; Qt's grabWindow and QCursor elsewhere.
+    NativeBackend native = makeNativeBackend();
+    screen_ = native.screen ? std::move(native.screen) : std::make_unique<QtScreen>();
+    pointer_ = native.pointer ? std::move(native.pointer) : std::make_unique<QtPointer>();
 }
 
 RealServices::~RealServices() = default;

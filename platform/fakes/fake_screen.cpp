@@ -10,18 +10,35 @@ FakeScreen::FakeScreen(QSize size)
     image.fill(Qt::black);
 }
 
+void FakeScreen::setMonitors(std::vector<Monitor> monitors)
+{
+    monitorList = std::move(monitors);
+    const QRect d = coords::desktop(monitorList);
+    origin = d.topLeft();
+    image = QImage(d.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    work = monitorList.empty() ? QRect() : monitorList.front().device;
+    markChanged(d);
+}
+
+void FakeScreen::markChanged(const QRect& r)
+{
+    changes_.record(r);
+}
+
 void FakeScreen::fill(const QRect& r, std::uint32_t colour)
 {
     QPainter p(&image);
-    p.fillRect(r, QColor::fromRgb(toQRgb(colour)));
+    p.fillRect(r.translated(-origin), QColor::fromRgb(toQRgb(colour)));
+    markChanged(r);
 }
 
 std::uint32_t FakeScreen::pixel(QPoint p)
 {
     ++pixelReads;
-    if (!image.rect().contains(p))
+    if (!desktop().contains(p))
         return 0;
-    return fromQRgb(image.pixel(p)) & 0x00FFFFFFu;
+    return fromQRgb(image.pixel(p - origin)) & 0x00FFFFFFu;
 }
 
 bool FakeScreen::grab(const QRect& r, QImage& out)
@@ -30,10 +47,10 @@ bool FakeScreen::grab(const QRect& r, QImage& out)
     if (out.size() != r.size() || out.format() != QImage::Format_RGB32)
         out = QImage(r.size(), QImage::Format_RGB32);
     out.fill(Qt::black);
-    const QRect inside = r.intersected(image.rect());
+    const QRect inside = r.intersected(desktop());
     if (!inside.isEmpty()) {
         QPainter p(&out);
-        p.drawImage(inside.topLeft() - r.topLeft(), image, inside);
+        p.drawImage(inside.topLeft() - r.topLeft(), image, inside.translated(-origin));
     }
     return true;
 }
@@ -42,6 +59,19 @@ QImage FakeScreen::snapshot()
 {
     ++snapshots;
     return image.copy();
+}
+
+QRect FakeScreen::geometry()
+{
+    return monitorList.empty() ? desktop() : monitorList.front().device;
+}
+
+bool FakeScreen::mayHaveChanged(const QRect& r, ScreenMark& mark)
+{
+    ++changeQueries;
+    if (!watchesChanges)
+        return IScreen::mayHaveChanged(r, mark);
+    return changes_.mayHaveChanged(r, mark);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // are black. Counts reads so tests can tell whether work was done.
 
 #include "platform/screen.h"
+#include "platform/screen_changes.h"
 
 namespace platform {
 
@@ -10,25 +11,47 @@ class FakeScreen final : public IScreen {
 public:
     explicit FakeScreen(QSize size = QSize(1280, 1024));
 
-    QImage image;          // Format_RGB32; position (0, 0) is the screen's top-left
-    QRect work;            // work area; the whole screen unless a test sets it
-    // The monitors behind toDevice/toLogical: one unscaled monitor the size of the
-    // image unless a test sets a ratio or several monitors.
+    // The desktop, Format_RGB32: image pixel (0, 0) is device pixel `origin`
+    // (negative where a monitor lies left of or above the primary one).
+    QImage image;
+    QPoint origin;
+    QRect work;  // work area; the primary monitor unless a test sets it
+    // The monitors, primary first, behind geometry() and toDevice/toLogical: one
+    // unscaled monitor the size of the image unless a test sets a ratio or
+    // several monitors (setMonitors).
     std::vector<Monitor> monitorList;
     int pixelReads = 0;
     int grabs = 0;
     int snapshots = 0;
 
-    // Fills a rectangle of the screen with a colour given as 0x00BBGGRR.
+    // Screen changes as mayHaveChanged() sees them: fill() and markChanged() are
+    // the changes (a test that writes `image` directly after the first look calls
+    // markChanged() too). With watchesChanges false the fake answers "maybe"
+    // always, as a screen without change watching does.
+    bool watchesChanges = true;
+    int changeQueries = 0;
+    void markChanged(const QRect& r);
+
+    // Several monitors: the image becomes their bounding desktop, black, with
+    // `origin` at its top-left; the work area becomes the primary (first) one.
+    void setMonitors(std::vector<Monitor> monitors);
+
+    // Fills a rectangle of the desktop (device pixels) with a colour given as
+    // 0x00BBGGRR, and marks it changed.
     void fill(const QRect& r, std::uint32_t colour);
 
     std::uint32_t pixel(QPoint p) override;
     bool grab(const QRect& r, QImage& out) override;
     QImage snapshot() override;
-    QRect geometry() override { return image.rect(); }
+    QRect geometry() override;
     QRect workArea() override { return work; }
+    QRect desktop() override { return QRect(origin, image.size()); }
+    bool mayHaveChanged(const QRect& r, ScreenMark& mark) override;
     std::vector<Monitor> monitors() override { return monitorList; }
     using IScreen::grab;
+
+private:
+    ScreenChanges changes_;
 };
 
 } // namespace platform

@@ -76,11 +76,112 @@ TEST(Coordinates, ScaledMonitorKeepsItsCornerAndScalesItsSize)
     EXPECT_EQ(Monitor::scaled(QRect(1280, -40, 640, 512), 2.0).device, QRect(1280, -40, 1280, 1024));
 }
 
+TEST(Coordinates, WorkAreaKeepsTheMonitorsExactEdges)
+{
+    // At 1.5 Qt has the 1280x1024 monitor as 853x683: converted on its own the
+    // far edges would land a pixel short (1279 wide).
+    const Monitor& m = kOneAndHalf.front();
+    EXPECT_EQ(coords::toDeviceWithin(m.logical, m), m.device);
+    // A panel 30 logical pixels high at the bottom, one 30 wide on the left.
+    EXPECT_EQ(coords::toDeviceWithin(QRect(0, 0, 853, 653), m), QRect(0, 0, 1280, 979));
+    EXPECT_EQ(coords::toDeviceWithin(QRect(30, 0, 823, 683), m), QRect(QPoint(45, 0), QPoint(1279, 1023)));
+    EXPECT_TRUE(coords::toDeviceWithin(QRect(), m).isEmpty());
+}
+
+TEST(Coordinates, DesktopHoldsEveryMonitorNegativeOffsetsIncluded)
+{
+    EXPECT_EQ(coords::desktop(kTwo), QRect(QPoint(-1920, -200), QPoint(1279, 1023)));
+    EXPECT_EQ(coords::desktop(kPlain), QRect(0, 0, 1280, 1024));
+    EXPECT_TRUE(coords::desktop(kNone).isEmpty());
+}
+
 TEST(Coordinates, PointsOffEveryMonitorUseTheNearest)
 {
     // Right of the scaled monitor: scaled by it, not left alone.
     EXPECT_EQ(coords::toDevice(QPointF(700, 10), kTwo), QPoint(1400, 20));
     EXPECT_EQ(coords::toDevice(QPointF(-3000, 0), kTwo), QPoint(-3000, 0));
 }
+
+// Qt's monitors given the window system's device rectangles.
+struct MatchCase {
+    const char* name;
+    std::vector<Monitor> qt;
+    std::vector<QRect> device;
+    std::vector<Monitor> expected;
+};
+
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
+} // namespace
+
+namespace platform {
+void PrintTo(const Monitor& m, std::ostream* os)
+{
+    const auto rect = [os](const QRect& r) { *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height(); };
+    *os << "{logical ";
+    rect(m.logical);
+    *os << " ratio " << m.ratio << " device ";
+    rect(m.device);
+    *os << "}";
+}
+} // namespace platform
+
+namespace {
+
+class MonitorMatch : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(MonitorMatch, TakesTheWindowSystemsRectangles)
+{
+    const MatchCase& c = GetParam();
+    EXPECT_EQ(coords::withDeviceRects(c.qt, c.device), c.expected);
+}
+
+const QRect kLeft(0, 0, 1280, 1024);
+const QRect kRight(1280, 128, 1024, 768);
+
+const MatchCase kMatches[] = {
+    {"unscaled_alike", {Monitor::scaled(kLeft, 1.0)}, {kLeft}, {Monitor::scaled(kLeft, 1.0)}},
+    // 1024 / 1.5 = 682.67 is 683 in Qt, which computes back to 1025 rows.
+    {"one_and_half_rounded_size_is_corrected",
+     {Monitor::scaled(QRect(0, 0, 853, 683), 1.5)},
+     {kLeft},
+     {{QRect(0, 0, 853, 683), 1.5, kLeft}}},
+    {"in_qts_order_whatever_the_servers",
+     {Monitor::scaled(kRight, 1.0), Monitor::scaled(kLeft, 1.0)},
+     {kLeft, kRight},
+     {Monitor::scaled(kRight, 1.0), Monitor::scaled(kLeft, 1.0)}},
+    {"each_monitor_its_own_ratio",
+     {Monitor::scaled(QRect(0, 0, 640, 512), 2.0), Monitor::scaled(QRect(1280, 128, 683, 512), 1.5)},
+     {kRight, kLeft},
+     {{QRect(0, 0, 640, 512), 2.0, kLeft}, {QRect(1280, 128, 683, 512), 1.5, kRight}}},
+    {"overlapping_heads_at_one_corner_nearest_size",
+     {Monitor::scaled(kLeft, 1.0)},
+     {QRect(0, 0, 800, 600), kLeft},
+     {Monitor::scaled(kLeft, 1.0)}},
+    {"a_size_that_disagrees_is_not_taken",
+     {Monitor::scaled(QRect(0, 0, 640, 512), 2.0)},
+     {QRect(0, 0, 1920, 1080)},
+     {Monitor::scaled(QRect(0, 0, 640, 512), 2.0)}},
+    {"another_corner_is_not_taken",
+     {Monitor::scaled(QRect(0, 0, 853, 683), 1.5)},
+     {QRect(1, 0, 1280, 1024)},
+     {Monitor::scaled(QRect(0, 0, 853, 683), 1.5)}},
+    {"a_monitor_the_server_lacks_keeps_its_own",
+     {Monitor::scaled(kLeft, 1.0), Monitor::scaled(QRect(1280, 128, 512, 384), 2.0)},
+     {kLeft},
+     {Monitor::scaled(kLeft, 1.0), Monitor::scaled(QRect(1280, 128, 512, 384), 2.0)}},
+    {"one_rectangle_serves_one_monitor",
+     {Monitor::scaled(QRect(0, 0, 853, 683), 1.5), Monitor::scaled(QRect(0, 0, 853, 683), 1.5)},
+     {kLeft},
+     {{QRect(0, 0, 853, 683), 1.5, kLeft}, Monitor::scaled(QRect(0, 0, 853, 683), 1.5)}},
+    {"without_qt_the_servers_unscaled",
+     {},
+     {kLeft, QRect(), kRight},
+     {Monitor::scaled(kLeft, 1.0), Monitor::scaled(kRight, 1.0)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MonitorMatch, ::testing::ValuesIn(kMatches), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 } // namespace

@@ -1,27 +1,57 @@
-// XcbScreen against a real X server. Needs DISPLAY; the end-to-end tier runs it.
+// XcbScreen and XcbPointer against a real X server. Needs DISPLAY; the
+// end-to-end tier runs it (tests/e2e/tavlin_pick_screen_xcb.sh on one monitor,
+// tests/e2e/platform_monitors.sh on two, scaled and not).
 //
-// The test puts a window of its own with a known pattern on the screen (override
-// redirect, so no window manager moves it) and reads it back through every path:
-// one pixel, small and large grabs with and without shared memory, grabs that
-// leave the screen, the snapshot, and Qt's own grab for comparison.
+// The test puts windows of its own with a known pattern on the screen (override
+// redirect, so no window manager moves them) and reads them back through every
+// path: one pixel, small and large grabs with and without shared memory, grabs
+// that leave the screen or fall between monitors, the snapshot, and Qt's own
+// grab for comparison. It also warps the pointer and reads it back, and paints
+// under a watched rectangle.
+//
+// PLATFORM_TEST_MONITORS ("NAME=WxH+X+Y,...", primary first, as xserver.sh
+// --monitors sets them up) says which monitors the server has; without it, one
+// covering the root window.
+#include "pointer_xcb.h"
+#include "screen_native.h"
 #include "screen_qt.h"
 #include "screen_xcb.h"
+#include "xcb_connection.h"
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using platform::XcbScreen;
 
+// Readable rectangles and points in failures.
+void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+void PrintTo(const QPoint& p, std::ostream* os)
+{
+    *os << p.x() << "," << p.y();
+}
+
 namespace {
 
-// The pattern's colour at window pixel (x, y), as 0x00RRGGBB.
-std::uint32_t pattern(int x, int y)
+// The pattern's colour at window pixel (x, y), as 0x00RRGGBB; `shift` gives
+// another pattern.
+std::uint32_t pattern(int x, int y, int shift = 0)
 {
+    x += shift;
     return (std::uint32_t(x * 7 & 0xFF) << 16) | (std::uint32_t(y * 5 & 0xFF) << 8) | std::uint32_t((x ^ y) & 0xFF);
 }
 
@@ -50,20 +80,28 @@ public:
             if (exposed)
                 break;
         }
-        const xcb_gcontext_t gc = xcb_generate_id(conn);
+        gc = xcb_generate_id(conn);
         xcb_create_gc(conn, gc, win, 0, nullptr);
-        std::vector<std::uint32_t> row(std::size_t(where.width()));
-        for (int y = 0; y < where.height(); ++y) {
-            for (int x = 0; x < where.width(); ++x)
-                row[std::size_t(x)] = pattern(x, y);
-            xcb_put_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, win, gc, std::uint16_t(where.width()), 1, 0,
-                          std::int16_t(y), 0, s->root_depth, std::uint32_t(row.size() * 4),
-                          reinterpret_cast<const std::uint8_t*>(row.data()));
-        }
-        std::free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));  // round trip: drawn
+        depth = s->root_depth;
+        paint(0);
         ready = true;
     }
     ~PatternWindow() { xcb_disconnect(conn); }
+
+    // Paints the pattern (another one for another `shift`) and waits until the
+    // server has it.
+    void paint(int shift)
+    {
+        std::vector<std::uint32_t> row(std::size_t(rect.width()));
+        for (int y = 0; y < rect.height(); ++y) {
+            for (int x = 0; x < rect.width(); ++x)
+                row[std::size_t(x)] = pattern(x, y, shift);
+            xcb_put_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, win, gc, std::uint16_t(rect.width()), 1, 0,
+                          std::int16_t(y), 0, depth, std::uint32_t(row.size() * 4),
+                          reinterpret_cast<const std::uint8_t*>(row.data()));
+        }
+        std::free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));  // round trip: drawn
+    }
 
     // The expected screen colour (0x00BBGGRR) at screen point p; black off it.
     std::uint32_t at(QPoint p) const
@@ -80,7 +118,55 @@ public:
 private:
     xcb_connection_t* conn = nullptr;
     xcb_window_t win = 0;
+    xcb_gcontext_t gc = 0;
+    std::uint8_t depth = 24;
 };
+
+// The X server's root window, or an empty rectangle without a server.
+QRect rootRect()
+{
+    QRect r;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(c)) {
+        const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        r = QRect(0, 0, s->width_in_pixels, s->height_in_pixels);
+    }
+    xcb_disconnect(c);
+    return r;
+}
+
+// The monitors the server is set up with, primary first (see the top).
+std::vector<QRect> expectedMonitors()
+{
+    const QString spec = qEnvironmentVariable("PLATFORM_TEST_MONITORS");
+    if (spec.isEmpty())
+        return {rootRect()};
+    std::vector<QRect> out;
+    static const QRegularExpression re(QStringLiteral("^(?:\\w+=)?(\\d+)x(\\d+)\\+(\\d+)\\+(\\d+)$"));
+    for (const QString& m : spec.split(QLatin1Char(','))) {
+        const QRegularExpressionMatch g = re.match(m);
+        if (g.hasMatch())
+            out.emplace_back(g.captured(3).toInt(), g.captured(4).toInt(), g.captured(1).toInt(), g.captured(2).toInt());
+    }
+    return out;
+}
+
+// Bytes of System V shared memory that this process created and that still
+// exist (attached somewhere, or not yet removed).
+std::size_t sharedMemoryOfThisProcess()
+{
+    std::ifstream f("/proc/sysvipc/shm");
+    std::string line;
+    std::getline(f, line);  // the heading
+    std::size_t total = 0;
+    while (std::getline(f, line)) {
+        std::istringstream fields(line);
+        long long key = 0, id = 0, perms = 0, size = 0, cpid = 0;
+        if (fields >> key >> id >> perms >> size >> cpid && cpid == getpid())
+            total += std::size_t(size);
+    }
+    return total;
+}
 
 class XcbScreenOnX : public ::testing::TestWithParam<bool> {
 protected:
@@ -211,8 +297,27 @@ TEST_P(XcbScreenOnX, SnapshotIsTheWholeScreen)
 {
     const QImage shot = screen->snapshot();
     ASSERT_EQ(shot.size(), screenRect.size());
+    EXPECT_EQ(screen->desktop(), screenRect);
     expectGrabMatches(middle->rect, shot.copy(middle->rect), false);
     expectGrabMatches(corner->rect, shot.copy(corner->rect), false);
+}
+
+TEST_P(XcbScreenOnX, SnapshotLeavesNoSharedMemoryBehind)
+{
+    // Only the one small segment that grabs reuse may stay; reads larger than
+    // it, the snapshot of the whole screen too, leave nothing more.
+    for (int i = 0; i < 2; ++i) {
+        QImage shot = screen->snapshot();
+        ASSERT_FALSE(shot.isNull());
+        QImage big;
+        ASSERT_TRUE(screen->grab(QRect(0, 0, 700, 500), big));
+        expectGrabMatches(QRect(0, 0, 700, 500), big, false);
+    }
+    EXPECT_LE(sharedMemoryOfThisProcess(), XcbScreen::kKeptSegmentBytes);
+    QImage small;
+    ASSERT_TRUE(screen->grab(QRect(250, 200, 96, 96), small));
+    expectGrabMatches(QRect(250, 200, 96, 96), small, false);
+    EXPECT_LE(sharedMemoryOfThisProcess(), XcbScreen::kKeptSegmentBytes);
 }
 
 TEST_P(XcbScreenOnX, AgreesWithQtsOwnGrab)
@@ -234,6 +339,250 @@ TEST_P(XcbScreenOnX, AgreesWithQtsOwnGrab)
 
 INSTANTIATE_TEST_SUITE_P(Paths, XcbScreenOnX, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "SharedMemory" : "GetImageOnly"; });
+
+// The desktop of every monitor, with windows across each monitor's corners, so
+// that their parts off every monitor (between monitors, off the root) must read
+// black. The parameter turns RandR off, so that Xinerama (the server's own, or
+// RandR's rendering of it) gives the monitors.
+class DesktopOnX : public ::testing::TestWithParam<bool> {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return;
+        monitorRects = expectedMonitors();
+        for (const QRect& m : monitorRects) {
+            windows.push_back(std::make_unique<PatternWindow>(QRect(m.topLeft() - QPoint(20, 20), QSize(60, 50))));
+            windows.push_back(std::make_unique<PatternWindow>(QRect(m.bottomRight() - QPoint(39, 29), QSize(60, 50))));
+        }
+    }
+    static void TearDownTestSuite() { windows.clear(); }
+    void SetUp() override
+    {
+        if (windows.empty() || !windows.front()->ready)
+            GTEST_SKIP() << "no X server with a 24-bit screen";
+        if (GetParam())
+            setenv("PLATFORM_XCB_NO_RANDR", "1", 1);
+        screen = std::make_unique<XcbScreen>();
+        unsetenv("PLATFORM_XCB_NO_RANDR");
+        ASSERT_TRUE(screen->ok());
+    }
+
+    static bool onAMonitor(QPoint p)
+    {
+        for (const QRect& m : monitorRects)
+            if (m.contains(p))
+                return true;
+        return false;
+    }
+    // Every pixel of `img` (holding `r`) that lies in a window, or on no monitor.
+    static void expectMatches(const QRect& r, const QImage& img, const char* what)
+    {
+        ASSERT_EQ(img.size(), r.size()) << what;
+        int wrong = 0;
+        for (int y = 0; y < r.height() && wrong < 5; ++y) {
+            for (int x = 0; x < r.width() && wrong < 5; ++x) {
+                const QPoint p = r.topLeft() + QPoint(x, y);
+                std::uint32_t want = 0;  // black off every monitor
+                bool known = !onAMonitor(p);
+                if (!known) {
+                    // The last window mapped is on top.
+                    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+                        if ((*it)->rect.contains(p)) {
+                            want = (*it)->at(p);
+                            known = true;
+                            break;
+                        }
+                    }
+                }
+                if (!known)
+                    continue;
+                const std::uint32_t got = platform::fromQRgb(img.pixel(x, y)) & 0xFFFFFFu;
+                if (got != want) {
+                    ADD_FAILURE() << what << " at " << p.x() << "," << p.y() << std::hex << " got 0x" << got
+                                  << " expected 0x" << want;
+                    ++wrong;
+                }
+            }
+        }
+    }
+
+    static inline std::vector<QRect> monitorRects;
+    static inline std::vector<std::unique_ptr<PatternWindow>> windows;
+    std::unique_ptr<XcbScreen> screen;
+};
+
+TEST_P(DesktopOnX, MonitorsAreTheServersExactRectanglesInQtsLayout)
+{
+    const std::vector<platform::Monitor> monitors = screen->monitors();
+    ASSERT_EQ(monitors.size(), monitorRects.size());
+    const QList<QScreen*> qt = QGuiApplication::screens();
+    ASSERT_EQ(qsizetype(monitors.size()), qt.size());
+    QRect bounds;
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        EXPECT_EQ(monitors[i].device, monitorRects[i]) << "monitor " << i;
+        EXPECT_EQ(monitors[i].logical, qt[qsizetype(i)]->geometry()) << "monitor " << i;
+        EXPECT_EQ(monitors[i].ratio, qt[qsizetype(i)]->devicePixelRatio()) << "monitor " << i;
+        bounds = bounds.united(monitorRects[i]);
+    }
+    EXPECT_EQ(screen->desktop(), bounds);
+    EXPECT_EQ(screen->geometry(), monitorRects.front());
+    EXPECT_EQ(screen->workArea(), monitorRects.front()) << "no panels here";
+}
+
+TEST_P(DesktopOnX, GrabsReadEveryMonitorAndBlackOffThem)
+{
+    QImage img;
+    for (const auto& w : windows) {
+        const QRect r = w->rect.adjusted(-5, -5, 5, 5);
+        ASSERT_TRUE(screen->grab(r, img));
+        expectMatches(r, img, "XCB grab");
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            platform::QtScreen qt;
+            ASSERT_TRUE(qt.grab(r, img));
+            expectMatches(r, img, "Qt grab");
+        }
+    }
+}
+
+TEST_P(DesktopOnX, SnapshotCoversTheDesktop)
+{
+    const QRect desktop = screen->desktop();
+    const QImage shot = screen->snapshot();
+    ASSERT_EQ(shot.size(), desktop.size());
+    for (const auto& w : windows) {
+        const QRect r = w->rect.adjusted(-5, -5, 5, 5).intersected(desktop);
+        expectMatches(r, shot.copy(r.translated(-desktop.topLeft())), "snapshot");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, DesktopOnX, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Xinerama" : "RandR"; });
+
+// The pointer on the screen's own connection, in device pixels whatever Qt's scaling.
+TEST(XcbPointerOnX, AWarpedPixelReadsBackExactly)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X server";
+    auto connection = std::make_shared<platform::XcbConnection>();
+    ASSERT_TRUE(connection->ok());
+    platform::XcbPointer pointer(connection);
+    // Another client's view of the pointer.
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    for (const QRect& m : expectedMonitors()) {
+        const QPoint points[] = {m.topLeft(), m.topLeft() + QPoint(1, 1), m.topLeft() + QPoint(333, 217),
+                                 m.bottomRight()};
+        for (QPoint p : points) {
+            pointer.warp(p);
+            EXPECT_EQ(pointer.position(), p);
+            xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(other, xcb_query_pointer(other, root), nullptr);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(QPoint(r->root_x, r->root_y), p) << "the server's pointer";
+            std::free(r);
+        }
+    }
+    xcb_disconnect(other);
+}
+
+TEST(XcbPointerOnX, HidingIsQtsOverrideCursorAndDoesNotNest)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X server";
+    platform::XcbPointer pointer(std::make_shared<platform::XcbConnection>());
+    pointer.hide();
+    pointer.hide();
+    ASSERT_TRUE(pointer.hidden());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    pointer.show();
+    EXPECT_FALSE(pointer.hidden());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(NativeBackendOnX, GivesTheScreenAndThePointerTogether)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "Qt is not on X here";
+    platform::NativeBackend native = platform::makeNativeBackend();
+    ASSERT_NE(native.screen, nullptr);
+    ASSERT_NE(native.pointer, nullptr);
+    EXPECT_NE(dynamic_cast<XcbScreen*>(native.screen.get()), nullptr);
+    const QPoint p = expectedMonitors().front().topLeft() + QPoint(41, 43);
+    native.pointer->warp(p);
+    EXPECT_EQ(native.pointer->position(), p);
+}
+
+// Screen changes under a watched rectangle, by DAMAGE; the parameter turns it off.
+class ChangesOnX : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "no X server";
+        if (GetParam())
+            setenv("PLATFORM_XCB_NO_DAMAGE", "1", 1);
+        screen = std::make_unique<XcbScreen>();
+        unsetenv("PLATFORM_XCB_NO_DAMAGE");
+        ASSERT_TRUE(screen->ok());
+        square = QRect(expectedMonitors().front().topLeft() + QPoint(600, 400), QSize(96, 96));
+        // The pointer well away, so that no cursor is drawn near the square.
+        platform::XcbPointer(std::make_shared<platform::XcbConnection>()).warp(square.topLeft() - QPoint(300, 300));
+    }
+    // A look as the magnifier takes it: ask, grab when told so.
+    bool look()
+    {
+        const bool maybe = screen->mayHaveChanged(square, mark);
+        if (maybe)
+            screen->grab(square, img);
+        return maybe;
+    }
+    // A round trip on the screen's connection: whatever the server did before is
+    // on its way to us.
+    void sync() { screen->pixel(QPoint(0, 0)); }
+
+    std::unique_ptr<XcbScreen> screen;
+    QRect square;
+    platform::ScreenMark mark;
+    QImage img;
+};
+
+TEST_P(ChangesOnX, APaintUnderTheSquareShowsAndNothingElseDoes)
+{
+    const bool watching = !GetParam();
+    EXPECT_TRUE(look()) << "the first look";
+    sync();
+    EXPECT_EQ(look(), !watching) << "nothing changed";
+    EXPECT_EQ(screen->watchesChanges(), watching);
+
+    PatternWindow beside(QRect(square.topRight() + QPoint(20, 0), QSize(50, 50)));
+    ASSERT_TRUE(beside.ready);
+    sync();
+    EXPECT_EQ(look(), !watching) << "a window beside the square";
+
+    PatternWindow under(QRect(square.center(), QSize(30, 30)));
+    ASSERT_TRUE(under.ready);
+    sync();
+    EXPECT_TRUE(look()) << "a window under the square";
+    const QPoint inside = square.center() - square.topLeft() + QPoint(3, 4);
+    EXPECT_EQ(platform::fromQRgb(img.pixel(inside)) & 0xFFFFFFu, under.at(square.center() + QPoint(3, 4)));
+    sync();
+    EXPECT_EQ(look(), !watching) << "nothing changed since";
+
+    // The same place painted again: the server reports it again.
+    under.paint(1);
+    sync();
+    EXPECT_TRUE(look()) << "painted again";
+    EXPECT_EQ(platform::fromQRgb(img.pixel(inside)) & 0xFFFFFFu,
+              platform::fromQRgb(pattern(3, 4, 1)));
+    beside.paint(1);
+    sync();
+    EXPECT_EQ(look(), !watching) << "the window beside painted again";
+    EXPECT_TRUE(screen->mayHaveChanged(square.translated(1, 0), mark)) << "another rectangle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Watch, ChangesOnX, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WithoutDamage" : "Damage"; });
 
 TEST(XcbScreenNoServer, AnUnreachableDisplayIsNotOkAndReadsBlack)
 {

@@ -1,24 +1,64 @@
 #!/usr/bin/env bash
-# xserver.sh start STATE_DIR [--wm] | stop STATE_DIR
+# xserver.sh start STATE_DIR [--wm] [--screen WxH] [--monitors NAME=WxH+X+Y,...] | stop STATE_DIR
 # Starts a private Xvfb (display number chosen by the server itself) and, with
 # --wm, openbox on it; records the display and the PIDs in STATE_DIR.
+# --screen sets the screen's size (1280x1024 by default). --monitors splits one
+# screen as large as their bounds into RandR monitors (the first is the
+# primary), which X also reports through XINERAMA; the list is kept in
+# STATE_DIR/monitors. Xvfb's own +xinerama stacks every screen at 0,0, so it
+# cannot lay monitors side by side.
 set -euo pipefail
 cmd=$1
 state=$2
 case "$cmd" in
 start)
+  shift 2
+  wm=""
+  size=1280x1024
+  monitors=""
+  while [[ $# -gt 0 ]]; do
+    case "$1" in
+    --wm) wm=1 ;;
+    --screen) size=$2; shift ;;
+    --monitors) monitors=$2; shift ;;
+    *) echo "xserver.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+  done
+  if [[ -n "$monitors" ]]; then
+    size=$(tr ',' '\n' <<<"$monitors" | sed 's/^[^=]*=//' | awk -F'[x+]' '
+      { r = $3 + $1; b = $4 + $2; if (r > w) w = r; if (b > h) h = b }
+      END { print w "x" h }')
+  fi
   rm -rf "$state"
   mkdir -p "$state"
   fifo="$state/displayfd"
   mkfifo "$fifo"
-  setsid Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 1280x1024x24 \
+  setsid Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 "${size}x24" \
     5>"$fifo" >"$state/xvfb.log" 2>&1 </dev/null &
   echo $! >"$state/xvfb.pid"
   read -r -t 20 num <"$fifo"
   rm -f "$fifo"
   echo ":$num" >"$state/display"
   export DISPLAY=":$num"
-  if [[ "${3:-}" == "--wm" ]]; then
+  if [[ -n "$monitors" ]]; then
+    output=screen  # Xvfb's one output shows the first monitor; the others have none
+    count=0
+    for m in ${monitors//,/ }; do
+      name=${m%%=*}
+      geo=${m#*=}
+      w=${geo%%x*}
+      rest=${geo#*x}
+      h=${rest%%+*}
+      # RandR wants a physical size too: 96 dots per inch.
+      xrandr --setmonitor "$name" "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+${geo#*+}" "$output" >/dev/null
+      output=none
+      count=$((count + 1))
+    done
+    [[ "$(xrandr --listmonitors | head -n1)" == "Monitors: $count" ]] || { echo "monitors not set up" >&2; exit 1; }
+    echo "$monitors" >"$state/monitors"
+  fi
+  if [[ -n "$wm" ]]; then
     setsid openbox --sm-disable >"$state/openbox.log" 2>&1 </dev/null &
     echo $! >"$state/openbox.pid"
     for _ in $(seq 50); do

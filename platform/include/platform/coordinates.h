@@ -29,6 +29,8 @@ struct Monitor {
     // whole logical pixels, so the device size computed back can be a pixel off
     // where the window system would say better.
     static Monitor scaled(const QRect& logical, double ratio);
+
+    bool operator==(const Monitor&) const = default;
 };
 
 namespace coords {
@@ -45,9 +47,28 @@ QPointF toLogical(QPoint device, std::span<const Monitor> monitors);
 QRect toLogical(const QRect& device, std::span<const Monitor> monitors);
 // A logical rectangle's device pixels.
 QRect toDevice(const QRect& logical, std::span<const Monitor> monitors);
+// A logical rectangle on monitor `m` (its work area, a window on it) in device
+// pixels: the edges it shares with the monitor are the monitor's device edges
+// (exact where Qt's logical size of the monitor is rounded), the others convert
+// as toDevice does.
+QRect toDeviceWithin(const QRect& logical, const Monitor& m);
 
 // The monitors of the running QGuiApplication (none without one).
 std::vector<Monitor> liveMonitors();
+
+// Qt's monitors with the device rectangles the window system reports for them
+// (`device`, exact where Qt's own sizes are rounded), in Qt's order. A Qt monitor
+// takes the device rectangle that starts at its own top-left corner (Qt keeps
+// the corners where the window system has them) and whose size is the logical
+// size times the ratio to within one logical pixel (Qt's rounding); a monitor
+// with no such rectangle keeps the one computed from its logical size. Each
+// device rectangle serves one monitor at most. Without Qt monitors: the device
+// rectangles themselves, unscaled.
+std::vector<Monitor> withDeviceRects(std::span<const Monitor> qt, std::span<const QRect> device);
+
+// The desktop: the smallest device rectangle holding every monitor (negative
+// offsets included); empty without monitors.
+QRect desktop(std::span<const Monitor> monitors);
 
 } // namespace coords
 

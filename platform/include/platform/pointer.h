@@ -8,9 +8,14 @@ namespace platform {
 class IPointer {
 public:
     virtual ~IPointer() = default;
-    // Where the pointer is now. (0, 0) when it cannot be read.
+    // Where the pointer's hot spot is now: the device pixel under it. (0, 0) when
+    // it cannot be read. Exact where the backend asks the window system itself
+    // (XCB); Qt's own reading holds whole logical pixels, so on a scaled screen
+    // it cannot tell the device pixels inside one logical pixel apart.
     virtual QPoint position() = 0;
-    // Moves the pointer; silently does nothing where the platform refuses.
+    // Moves the pointer's hot spot onto device pixel `p` (exact as position()),
+    // so that position() then reads `p`; silently does nothing where the
+    // platform refuses.
     virtual void warp(QPoint p) = 0;
     // Hides the pointer over the program's windows until show() is called (a
     // full-screen window hides it everywhere); the calls do not nest: two hides

@@ -4,6 +4,9 @@
 // Coordinates are the X screen's device pixels, the same space as
 // IPointer::position(). Colours are 0x00BBGGRR: red in the low byte, green in
 // the second, blue in the third, top byte 0.
+//
+// The screen is the desktop: every monitor. Pixels on no monitor (beside the
+// desktop, or in a gap between monitors of different sizes) read black.
 
 #include "platform/coordinates.h"
 
@@ -14,31 +17,71 @@
 
 namespace platform {
 
+// What IScreen::mayHaveChanged remembers of one caller's last look at a
+// rectangle. Each caller keeps its own (a default one has seen nothing yet) and
+// uses it with one screen only.
+struct ScreenMark {
+    QRect rect;
+    std::uint64_t serial = 0;  // the screen's count of changes at the last look
+    bool set = false;
+};
+
 class IScreen {
 public:
     virtual ~IScreen() = default;
 
-    // Colour of one pixel. A point off the screen, or a read that fails, gives 0 (black).
+    // Colour of one pixel. A point off the desktop, or a read that fails, gives 0 (black).
     virtual std::uint32_t pixel(QPoint p) = 0;
 
     // Copies `r` into `out`, which is made Format_RGB32 of r.size() when it is not so
     // already (an image of the right size and format is reused, so a caller that
-    // keeps one allocates nothing per call). Parts of `r` off the screen come back
+    // keeps one allocates nothing per call). Parts of `r` off the desktop come back
     // black; a failed read gives an all-black image. Returns false only when nothing
     // could be read at all.
     virtual bool grab(const QRect& r, QImage& out) = 0;
 
-    // The whole primary screen at its pixel size, Format_RGB32. A null image when the
-    // screen cannot be read.
+    // The whole desktop, every monitor, Format_RGB32 of desktop().size(): image
+    // pixel (0, 0) is desktop().topLeft(), so the device pixel p is image pixel
+    // p - desktop().topLeft(). A null image when the screen cannot be read.
+    // Nothing of the read stays behind: the memory it took is given back when the
+    // last copy of the image goes.
     virtual QImage snapshot() = 0;
 
-    // The primary screen's rectangle, and its work area (without panels and task bars).
+    // The primary monitor's rectangle, and its work area (without panels and task
+    // bars), in device pixels.
     virtual QRect geometry() = 0;
     virtual QRect workArea() = 0;
 
-    // The monitors as Qt lays them out, for converting between Qt's logical
-    // coordinates (windows, widgets, mouse events) and this screen's device pixels:
-    // those of the running application unless a test gives its own.
+    // The desktop's rectangle: the smallest one holding every monitor, negative
+    // offsets included (a monitor left of or above the primary one). The bounds
+    // of monitors() by default, geometry() without monitors.
+    virtual QRect desktop()
+    {
+        const QRect d = coords::desktop(monitors());
+        return d.isEmpty() ? geometry() : d;
+    }
+
+    // Whether the screen inside `r` may have changed since this caller last
+    // looked at `r` (the previous call with `mark`, which the caller followed by a
+    // grab of `r` when it answered true). Call it right before the grab and skip
+    // the grab when it answers false; it updates `mark` to now either way.
+    // Answers true on the first call with a mark, when `r` is not the rectangle
+    // of the previous call, and always where the screen cannot watch for changes
+    // (then a caller that wants to skip repeated work compares its grabs). It
+    // misses no change: one made after a call shows at the next call. Cheap: no
+    // round trip to the window system.
+    virtual bool mayHaveChanged(const QRect& r, ScreenMark& mark)
+    {
+        mark = ScreenMark{r, 0, true};
+        return true;
+    }
+
+    // The monitors as Qt lays them out, primary first, for converting between Qt's
+    // logical coordinates (windows, widgets, mouse events) and this screen's device
+    // pixels: those of the running application unless a test gives its own. A
+    // backend that can ask the window system gives each its exact device
+    // rectangle (coords::withDeviceRects); the default computes it from Qt's
+    // rounded logical size, which can be a pixel off.
     virtual std::vector<Monitor> monitors() { return coords::liveMonitors(); }
     // The device pixel under a logical position, a mouse event's included.
     QPoint toDevice(QPointF logical) { return coords::toDevice(logical, monitors()); }

@@ -1,0 +1,31 @@
+#include "platform/screen_changes.h"
+
+#include <algorithm>
+
+namespace platform {
+
+ScreenChanges::ScreenChanges(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
+
+void ScreenChanges::record(const QRect& r)
+{
+    if (r.isEmpty())
+        return;
+    ++count_;
+    if (log_.size() == capacity_) {
+        forgotten_ = log_.front().serial;
+        log_.pop_front();
+    }
+    log_.push_back(Change{count_, r});
+}
+
+bool ScreenChanges::mayHaveChanged(const QRect& r, ScreenMark& mark) const
+{
+    bool maybe = !mark.set || mark.rect != r || mark.serial < forgotten_;
+    // The log is in order: only its tail is newer than the mark.
+    for (auto it = log_.rbegin(); !maybe && it != log_.rend() && it->serial > mark.serial; ++it)
+        maybe = it->rect.intersects(r);
+    mark = ScreenMark{r, count_, true};
+    return maybe;
+}
+
+} // namespace platform
