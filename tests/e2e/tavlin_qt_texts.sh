@@ -16,19 +16,35 @@ at() { click_at $((WX + $1)) $((WY + $2)) "${3:-1}"; }
 ER=(184 316)
 PALETTE=(102 581)   # ToolButton4 "Стандартная палитра"
 
+# The Cyrillic key is given a key code of its own before the program needs it, so
+# the key press never races a change of the keyboard map.
+spare=$(xmodmap -pke | awk 'NF == 3 { k = $2 } END { print k }')
+xmodmap -e "keycode $spare = Cyrillic_ka"
+trap 'xmodmap -e "keycode $spare =" 2>/dev/null || true; e2e_cleanup' EXIT
+sleep 0.5
+
 # The context menu of the red box: "Выделить всё" (the last item), then, in the
-# menu opened again, the copy item by the key of "К".
-echo -n none | xclip -selection clipboard
-at "${ER[@]}" 3
-sleep 0.5
-xdotool key Up Return
-sleep 0.2
-at "${ER[@]}" 3
-sleep 0.5
-[[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_box_menu.png"
-xdotool key Cyrillic_ka
-sleep 0.3
-expect_eq "red copied through the Russian menu" "30" "$(clipboard)"
+# menu opened again, the copy item by the key of "К". The clipboard has no owner
+# until the program copies.
+copied=""
+for attempt in 1 2 3; do
+  at "${ER[@]}" 3
+  sleep 0.7
+  xdotool key Up Return
+  sleep 0.3
+  at "${ER[@]}" 3
+  sleep 0.7
+  [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_box_menu.png"
+  xdotool key Cyrillic_ka
+  for _ in $(seq 20); do
+    copied=$(clipboard)
+    [[ -n "$copied" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$copied" ]] && break
+  xdotool key Escape
+done
+expect_eq "red copied through the Russian menu" "30" "$copied"
 
 at "${PALETTE[@]}"
 dialog=$(wait_window "Выбор цвета")
