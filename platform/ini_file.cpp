@@ -1,7 +1,8 @@
 #include "platform/ini_file.h"
 
+#include "platform/atomic_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -235,15 +236,7 @@ QByteArray IniFile::bytes() const
 
 bool IniFile::save()
 {
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray all = bytes();
-    if (f.write(all) != all.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return WriteFileAtomically(path_, bytes());
 }
 
 } // namespace platform

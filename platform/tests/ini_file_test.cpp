@@ -1,4 +1,5 @@
 #include "platform/ini_file.h"
+#include "file_size_limit.h"
 #include "test_files.h"
 
 #include <QFile>
@@ -217,6 +218,24 @@ TEST_F(IniFileTest, FailedSaveKeepsTheOldFile)
     EXPECT_FALSE(ini.save());
     EXPECT_TRUE(QFileInfo(target).isDir());
     EXPECT_EQ(readFile(), "[A]\nb=1\n");
+}
+
+TEST_F(IniFileTest, SaveCutShortLikeAFullDiskKeepsTheOldFile)
+{
+    // The bytes fit the write buffer, so only the final flush meets the limit.
+    writeFile("[A]\nb=1\n");
+    IniFile ini(path());
+    ini.writeString("A", "long", QString(200, u'x'));
+    bool saved = true;
+    {
+        testsupport::FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.ok());
+        saved = ini.save();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readFile(), "[A]\nb=1\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{name});
 }
 
 } // namespace
