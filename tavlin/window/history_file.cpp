@@ -55,7 +55,11 @@ std::string WriteHistoryText(const History& history)
     std::string out;
     for (const std::string& text : history.texts()) {
         out += text;
-        out += ";\r\n";
+        // A text read from a short line ends in the ";" that ended it ("123456;"),
+        // and that ";" ends it again; a second one would read back as another entry.
+        if (text.empty() || text.back() != ';')
+            out += ';';
+        out += "\r\n";
     }
     return out;
 }

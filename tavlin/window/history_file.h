@@ -2,7 +2,9 @@
 // tavlin.txt, the history file beside the program.
 //
 // Written form: one line per entry in entry order, the entry's text, ";" and CR LF;
-// an empty history gives an empty file.
+// an empty history gives an empty file. A text that already ends in ";" (read from
+// a short line such as "123456;") is not given a second one, so that every history
+// read from a file is read back the same after it is written.
 //
 // Read form: lines end at CR LF or LF (a lone CR is an ordinary character). In a
 // line every ";" ends one entry, whose text is the seven characters just before

@@ -82,6 +82,16 @@ TEST_P(ReadFormTest, GivesTheEntriesOfEverySemicolon)
     EXPECT_FALSE(got.accessError);
 }
 
+// Whatever a file held, what the history kept of it is read back the same once
+// written: no entry doubles, none is lost, no text changes.
+TEST_P(ReadFormTest, WrittenBackReadsTheSame)
+{
+    const History read = ReadHistoryText(GetParam().bytes).history;
+    const HistoryLoad again = ReadHistoryText(WriteHistoryText(read));
+    EXPECT_EQ(again.history, read);
+    EXPECT_FALSE(again.badInteger);
+}
+
 INSTANTIATE_TEST_SUITE_P(HistoryFile, ReadFormTest, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -131,6 +141,23 @@ TEST(HistoryFile, WrittenFormIsEachTextWithSemicolonAndCrLf)
     h.add(kDodger, "#1E90FF");
     EXPECT_EQ(WriteHistoryText(h), "#FF0000;\r\n#1E90FF;\r\n");
     EXPECT_EQ(WriteHistoryText(History()), "");
+}
+
+// Six digits and ";" without "#" read, by the short-line rule, as a text holding
+// its ";". Written with a second ";" it would come back as two entries and double
+// at every close.
+TEST(HistoryFile, ATextEndingInItsSemicolonStaysOneEntryThroughEveryClose)
+{
+    testsupport::TempFolder dir;
+    const QString path = dir.filePath("tavlin.txt");
+    ASSERT_TRUE(dir.write("tavlin.txt", QByteArray("123456;\r\n#1E90FF;\r\n")));
+    for (int close = 0; close < 3; ++close) {
+        const HistoryLoad loaded = LoadHistoryFile(path);
+        ASSERT_EQ(TextsOf(loaded.history), (std::vector<std::string>{"123456;", "#1E90FF"})) << close;
+        EXPECT_EQ(ColoursOf(loaded.history), (std::vector<Colour>{0x00563412, kDodger}));
+        ASSERT_TRUE(SaveHistoryFile(path, loaded.history));
+        EXPECT_EQ(dir.read("tavlin.txt"), QByteArray("123456;\r\n#1E90FF;\r\n"));
+    }
 }
 
 TEST(HistoryFile, LowerCaseEntriesSurviveTheRoundTrip)
