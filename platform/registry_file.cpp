@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <optional>
 
 namespace platform {
@@ -28,6 +27,8 @@ struct RegText {
 RegText readLines(const QString& path)
 {
     RegText t;
+    if (path.isEmpty())
+        return t;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return t;
@@ -227,14 +228,61 @@ QByteArray fullKeyPath(RegistryRoot root, const QString& keyPath)
     return rootName(root) + '\\' + p.toUtf8();
 }
 
+// The first line of the value of the key's section [keyLine, keyEnd) whose lines
+// take in `line`.
+qsizetype valueStartAt(const QList<QByteArray>& lines, qsizetype keyLine, qsizetype keyEnd, qsizetype line)
+{
+    for (qsizetype i = keyLine + 1; i < keyEnd; ++i) {
+        const auto v = parseValueLine(lines[i]);
+        if (!v)
+            continue;
+        const qsizetype end = valueEnd(lines, i, v->data);
+        if (line < end)
+            return i;
+        i = end - 1;
+    }
+    return line;
+}
+
+// Sets one value in the lines of the file.
+void setValue(RegText& t, const QByteArray& key, const QString& name, const QString& text)
+{
+    const QByteArray line = '"' + escaped(name.toUtf8()) + "\"=" + stringLine(text.toUtf8());
+    const Found f = find(t.lines, key, name.toUtf8());
+    if (f.valueLine >= 0) {
+        t.lines.remove(f.valueLine, f.valueEnd - f.valueLine);
+        t.lines.insert(f.valueLine, line);
+    } else if (f.keyLine >= 0) {
+        // After the key's last non-blank line, unless that line runs on with a
+        // final backslash: the new line would become part of that value, so it
+        // goes before the value instead.
+        qsizetype at = f.keyEnd;
+        while (at > f.keyLine + 1 && t.lines[at - 1].trimmed().isEmpty())
+            --at;
+        if (at > f.keyLine + 1 && t.lines[at - 1].trimmed().endsWith('\\'))
+            at = valueStartAt(t.lines, f.keyLine, f.keyEnd, at - 1);
+        t.lines.insert(at, line);
+    } else {
+        if (!t.lines.isEmpty() && !t.lines.last().trimmed().isEmpty())
+            t.lines.append(QByteArray());
+        t.lines.append('[' + key + ']');
+        t.lines.append(line);
+    }
+}
+
 } // namespace
 
 FileRegistry::FileRegistry(QString path) : path_(std::move(path)) {}
 
-QString FileRegistry::defaultPath(const QString& fileName)
+QString FileRegistry::configFolder(const QString& xdgConfigHome, const QString& home, const QString& userDatabaseHome)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/kvt/") + fileName;
+    if (!xdgConfigHome.isEmpty())
+        return xdgConfigHome;
+    if (!home.isEmpty())
+        return home + QStringLiteral("/.config");
+    if (!userDatabaseHome.isEmpty())
+        return userDatabaseHome + QStringLiteral("/.config");
+    return QString();
 }
 
 QString FileRegistry::RegReadText(RegistryRoot root, const QString& keyPath, const QString& name,
@@ -251,9 +299,16 @@ QString FileRegistry::RegReadText(RegistryRoot root, const QString& keyPath, con
 void FileRegistry::RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name,
                                 const QString& text)
 {
+    const RegValue one{name, text};
+    RegWriteTexts(root, keyPath, std::span<const RegValue>(&one, 1));
+}
+
+void FileRegistry::RegWriteTexts(RegistryRoot root, const QString& keyPath, std::span<const RegValue> values)
+{
+    if (path_.isEmpty() || values.empty())
+        return;
     RegText t = readLines(path_);
     const QByteArray key = fullKeyPath(root, keyPath);
-    const QByteArray line = '"' + escaped(name.toUtf8()) + "\"=" + stringLine(text.toUtf8());
 
     const bool hasHeader = [&] {
         for (const QByteArray& l : t.lines)
@@ -265,23 +320,8 @@ void FileRegistry::RegWriteText(RegistryRoot root, const QString& keyPath, const
         t.lines.prepend(QByteArray());
         t.lines.prepend(kHeader);
     }
-
-    const Found f = find(t.lines, key, name.toUtf8());
-    if (f.valueLine >= 0) {
-        t.lines.remove(f.valueLine, f.valueEnd - f.valueLine);
-        t.lines.insert(f.valueLine, line);
-    } else if (f.keyLine >= 0) {
-        // After the key's last non-blank line.
-        qsizetype at = f.keyEnd;
-        while (at > f.keyLine + 1 && t.lines[at - 1].trimmed().isEmpty())
-            --at;
-        t.lines.insert(at, line);
-    } else {
-        if (!t.lines.isEmpty() && !t.lines.last().trimmed().isEmpty())
-            t.lines.append(QByteArray());
-        t.lines.append('[' + key + ']');
-        t.lines.append(line);
-    }
+    for (const RegValue& v : values)
+        setValue(t, key, v.name, v.text);
 
     QByteArray out;
     for (const QByteArray& l : t.lines)

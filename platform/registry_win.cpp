@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include <QStandardPaths>
 #include <windows.h>
 
 namespace platform {
@@ -46,6 +47,13 @@ public:
 };
 
 } // namespace
+
+// Only for a file kept on purpose: the program's values live in the registry.
+QString FileRegistry::defaultPath(const QString& fileName)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/kvt/") + fileName;
+}
 
 std::unique_ptr<IRegistry> makeUserRegistry(const QString&)
 {

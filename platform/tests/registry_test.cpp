@@ -171,11 +171,81 @@ TEST_F(RegistryFile, UnwritablePlaceIsSilentAndChangesNothing)
     EXPECT_EQ(readFile(), QByteArray("x"));
 }
 
-TEST(RegistryPath, LivesUnderTheConfigFolder)
+// A hand-edited value whose last line runs on with "\" into nothing: the values
+// written after it must not become part of it.
+TEST_F(RegistryFile, NewValuesAfterADanglingContinuationStayTheirOwn)
 {
-    qputenv("XDG_CONFIG_HOME", "/tmp/xdg-test-config");
-    EXPECT_EQ(FileRegistry::defaultPath(QStringLiteral("Cindervale2k.reg")),
-              QStringLiteral("/tmp/xdg-test-config/kvt/Cindervale2k.reg"));
+    const QByteArray dangling = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n"
+                                "\"LastCode\"=\"#123456\"\n\"Blob\"=hex:01,02,\\\n";
+    for (const QByteArray& after : {QByteArray(), QByteArray("\n[HKEY_CURRENT_USER\\Software\\Other]\n")}) {
+        writeFile(dangling + after);
+        write(QStringLiteral("OnTop"), QStringLiteral("T"));
+        write(QStringLiteral("ShowWindow"), QStringLiteral("F"));
+        EXPECT_EQ(read(QStringLiteral("OnTop")), QStringLiteral("T")) << readFile().toStdString();
+        EXPECT_EQ(read(QStringLiteral("ShowWindow")), QStringLiteral("F"));
+        EXPECT_EQ(read(QStringLiteral("LastCode")), QStringLiteral("#123456"));
+        EXPECT_EQ(readFile(), QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n"
+                                         "\"LastCode\"=\"#123456\"\n\"OnTop\"=\"T\"\n\"ShowWindow\"=\"F\"\n"
+                                         "\"Blob\"=hex:01,02,\\\n") +
+                                  after);
+    }
 }
+
+TEST_F(RegistryFile, SeveralValuesLandInOneWrite)
+{
+    writeFile("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"#111111\"\n");
+    const platform::RegValue values[] = {{QStringLiteral("OnTop"), QStringLiteral("T")},
+                                         {QStringLiteral("LastCode"), QStringLiteral("#CC9966")},
+                                         {QStringLiteral("ShowWindow"), QStringLiteral("F")}};
+    FileRegistry reg(path());
+    reg.RegWriteTexts(RegistryRoot::CurrentUser, kKey, values);
+    EXPECT_EQ(readFile(), QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n"
+                                     "\"LastCode\"=\"#CC9966\"\n\"OnTop\"=\"T\"\n\"ShowWindow\"=\"F\"\n"));
+    EXPECT_TRUE(reg.canSave());
+
+    // A place where nothing can be written takes none of them.
+    writeFile("x");
+    FileRegistry blocked(path() + QStringLiteral("/sub/test.reg"));
+    blocked.RegWriteTexts(RegistryRoot::CurrentUser, kKey, values);
+    EXPECT_EQ(readFile(), QByteArray("x"));
+}
+
+TEST(RegistryNoFile, ReadsDefaultsAndKeepsNothing)
+{
+    FileRegistry reg{QString()};
+    EXPECT_FALSE(reg.canSave());
+    reg.RegWriteText(RegistryRoot::CurrentUser, kKey, QStringLiteral("OnTop"), QStringLiteral("T"));
+    EXPECT_EQ(reg.RegReadText(RegistryRoot::CurrentUser, kKey, QStringLiteral("OnTop"), QStringLiteral("F")),
+              QStringLiteral("F"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("kvt")));
+}
+
+struct FolderCase {
+    const char* name;
+    const char* xdg;
+    const char* home;
+    const char* userDatabase;
+    const char* folder;
+};
+
+class ConfigFolder : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(ConfigFolder, XdgThenHomeThenTheUserDatabase)
+{
+    const FolderCase& c = GetParam();
+    EXPECT_EQ(FileRegistry::configFolder(QString::fromUtf8(c.xdg), QString::fromUtf8(c.home),
+                                         QString::fromUtf8(c.userDatabase)),
+              QString::fromUtf8(c.folder));
+}
+
+const FolderCase kFolderCases[] = {
+    {"xdg_wins", "/x/config", "/home/u", "/home/db", "/x/config"},
+    {"home_without_xdg", "", "/home/u", "/home/db", "/home/u/.config"},
+    {"user_database_without_home", "", "", "/home/db", "/home/db/.config"},
+    {"none_at_all", "", "", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Environments, ConfigFolder, ::testing::ValuesIn(kFolderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

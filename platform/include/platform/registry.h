@@ -18,18 +18,31 @@
 // - Strings are UTF-8 with "\" and the quote written as \\ and \"; a text that
 //   holds a line break or a NUL is written as hex(1): bytes instead. Either form
 //   reads back up to its first NUL.
-// - A write reads the file afresh, replaces or adds only its own value (a new value
+// - A write reads the file afresh, replaces or adds only its own values (a new value
 //   at the end of its key, a new key at the end of the file), keeps every other
 //   line byte for byte, and replaces the file atomically (QSaveFile), creating its
-//   folder when needed. A failed write changes nothing and is silent.
+//   folder when needed: the values given to one RegWriteTexts land together or
+//   not at all. A failed write changes nothing and is silent.
+// - A key whose last value runs on with a final "\" into nothing (a hand-edited
+//   file) gets its new values before that value, so they stay values of their own.
+// - The folder: $XDG_CONFIG_HOME, else $HOME/.config, else the .config folder of
+//   the home that the user database gives the user. Without any of them there is
+//   no file: values read as their defaults, writes do nothing, canSave() is false.
 
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <span>
 
 namespace platform {
 
 enum class RegistryRoot { CurrentUser };
+
+// One string value to write: its name and its text.
+struct RegValue {
+    QString name;
+    QString text;
+};
 
 class IRegistry {
 public:
@@ -41,9 +54,20 @@ public:
     // Writes the string value, creating the key when needed. Failures are silent.
     virtual void RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name,
                               const QString& text) = 0;
+    // Writes several string values of one key, in their order, as one change where
+    // the store can (the file: one replace). Failures are silent. By default one
+    // RegWriteText after another.
+    virtual void RegWriteTexts(RegistryRoot root, const QString& keyPath, std::span<const RegValue> values)
+    {
+        for (const RegValue& v : values)
+            RegWriteText(root, keyPath, v.name, v.text);
+    }
+    // False where nothing written can be kept (no place for the values): reads give
+    // the defaults and writes do nothing.
+    virtual bool canSave() const { return true; }
 };
 
-// The registry kept in a REGEDIT4 text file at `path`.
+// The registry kept in a REGEDIT4 text file at `path`; an empty path is no file.
 class FileRegistry final : public IRegistry {
 public:
     explicit FileRegistry(QString path);
@@ -53,9 +77,16 @@ public:
                         const QString& def) override;
     void RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name,
                       const QString& text) override;
+    void RegWriteTexts(RegistryRoot root, const QString& keyPath, std::span<const RegValue> values) override;
+    bool canSave() const override { return !path_.isEmpty(); }
 
-    // <XDG config>/kvt/<fileName>.
+    // <config folder>/kvt/<fileName>, the config folder as configFolder() chooses
+    // it from this process's environment and the user database; empty when there
+    // is none.
     static QString defaultPath(const QString& fileName);
+    // The config folder: `xdgConfigHome` when it is not empty, else `home`/.config,
+    // else `userDatabaseHome`/.config; empty when all three are empty.
+    static QString configFolder(const QString& xdgConfigHome, const QString& home, const QString& userDatabaseHome);
 
 private:
     QString path_;
