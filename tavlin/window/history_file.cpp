@@ -1,9 +1,10 @@
 #include "window/history_file.h"
 
+#include "platform/atomic_file.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tavlin {
 
@@ -89,19 +90,8 @@ HistoryLoad LoadHistoryFile(const QString& path)
 
 bool SaveHistoryFile(const QString& path, const History& history)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     const std::string bytes = WriteHistoryText(history);
-    // The flush is checked here: commit() renames the temporary file over the old
-    // one even when writing out its buffer failed (a full disk), which would leave
-    // a cut-off history behind.
-    if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !f.flush()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return platform::WriteFileAtomically(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 QString FileAccessMessage(const QString& path)

@@ -1,16 +1,15 @@
 #include "window/history_file.h"
 
+#include "file_size_limit.h"
 #include "test_files.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace tavlin {
@@ -251,30 +250,7 @@ TEST(HistoryFile, LoadedFileGoesOnAfterABadEntry)
 
 // ---------------------------------------------------------------- failed writes
 
-// Lowers the largest file this process may write (root included) for its
-// lifetime; a write beyond it fails instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = old_;
-        lowered.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-    bool ok_ = false;
-};
+using testsupport::FileSizeLimit;
 
 History ManyEntries()
 {
