@@ -52,7 +52,7 @@ void waitExposed(QWidget* w)
 
 void openPicker(cindervale::nada& form)
 {
-    form.Command2->click();
+    form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     cindervale::Pic* pic = form.picker();
     waitExposed(pic);
     pic->repaint();
@@ -88,6 +88,10 @@ void PickerPointerMove(benchmark::State& state)
     waitExposed(&p.form);
     openPicker(p.form);
     cindervale::Pic* pic = p.form.picker();
+    const QRect labels = pic->findChild<QLabel*>(QStringLiteral("HTM"))->geometry().united(
+        pic->findChild<QLabel*>(QStringLiteral("HTMC"))->geometry());
+    QString shown;
+    QObject::connect(pic, &cindervale::Pic::codeShown, pic, [&shown](const QString& code) { shown = code; });
     // Back and forth across a line of the frozen screen, right of the labels.
     int x = 200;
     int step = 1;
@@ -96,12 +100,12 @@ void PickerPointerMove(benchmark::State& state)
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(pic, &move);
         // Paint what the move changed and hand it to the server.
-        pic->repaint(pic->HTM->geometry().united(pic->HTMC->geometry()));
+        pic->repaint(labels);
         x += step;
         if (x > 1800 || x < 200)
             step = -step;
     }
-    benchmark::DoNotOptimize(p.form.PickedCode.size());
+    benchmark::DoNotOptimize(shown.size());
     closePicker(p.form);
 }
 BENCHMARK(PickerPointerMove)->Unit(benchmark::kMicrosecond)->UseRealTime();

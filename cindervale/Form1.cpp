@@ -2,19 +2,19 @@
 
 #include "colour_codes.h"
 #include "grid_layout.h"
-#include "nada.h"
+#include "platform/screen.h"
 #include "twips.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QTimer>
 
 namespace cindervale {
 
 GridSwatchLabel::GridSwatchLabel(int index, std::uint32_t colour, QWidget* parent)
     : QLabel(parent), index_(index), colour_(colour)
 {
+    setObjectName(QStringLiteral("LabelRGB(%1)").arg(index));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -47,9 +47,9 @@ void GridSwatchLabel::mouseReleaseEvent(QMouseEvent* e)
         Q_EMIT clicked(index_);
 }
 
-Form1::Form1(nada& main) : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                Qt::WindowCloseButtonHint),
-                           main_(main)
+// A tool window: small caption with a close box only, no task bar entry.
+Form1::Form1()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Non-Dithering Colors"));
@@ -69,28 +69,35 @@ Form1::Form1(nada& main) : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint |
         LabelRGB.push_back(label);
     }
     lblHTML = new QLabel(this);
+    lblHTML->setObjectName(QStringLiteral("lblHTML"));
     lblHTML->setGeometry(0, TwipsToPixels(3120), TwipsToPixels(975), TwipsToPixels(255));
 }
 
-void Form1::LabelRGB_MouseMove(int index)
-{
-    main_.PickedCode = QString::fromStdString(ValueToCode(LabelRGB[static_cast<std::size_t>(index - 1)]->colour()));
-    lblHTML->setText(main_.PickedCode);
-}
-
-void Form1::LabelRGB_Click(int)
-{
-    main_.txtHtml->setText(lblHTML->text());
-}
-
-void Form1::Form_MouseMove()
+void Form1::clearCode()
 {
     lblHTML->clear();
 }
 
+void Form1::LabelRGB_MouseMove(int index)
+{
+    const QString code = QString::fromStdString(ValueToCode(LabelRGB[static_cast<std::size_t>(index - 1)]->colour()));
+    lblHTML->setText(code);
+    Q_EMIT codeShown(code);
+}
+
+void Form1::LabelRGB_Click(int)
+{
+    Q_EMIT codeChosen(lblHTML->text());
+}
+
+void Form1::Form_MouseMove()
+{
+    clearCode();
+}
+
 void Form1::Form_Unload()
 {
-    main_.Command1->setText(QStringLiteral("&More >>"));
+    Q_EMIT closed();
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* e)
@@ -104,6 +111,19 @@ void Form1::closeEvent(QCloseEvent* e)
 {
     Form_Unload();
     e->accept();
+}
+
+void Form1::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // The window has no minimise box, but a window manager may offer one all the
+    // same (Openbox draws it for every tool window): the window does not stay
+    // minimised. Once the state change is through, it is shown normally again.
+    if (e->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized())
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+        });
 }
 
 } // namespace cindervale

@@ -1,22 +1,22 @@
 #include "Pic.h"
 
 #include "colour_codes.h"
-#include "nada.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <cmath>
 
 namespace cindervale {
 
-Pic::Pic(nada& main, platform::Services services)
+Pic::Pic(platform::Services services)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::X11BypassWindowManagerHint),
-      main_(main), services_(services)
+      services_(services)
 {
     setWindowTitle(QStringLiteral("Form2"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -29,8 +29,10 @@ Pic::Pic(nada& main, platform::Services services)
     bold.setPixelSize(13);
     bold.setBold(true);
     HTM = new QLabel(QStringLiteral("#000000"), this);
+    HTM->setObjectName(QStringLiteral("HTM"));
     HTM->setFont(bold);
     HTMC = new QLabel(this);
+    HTMC->setObjectName(QStringLiteral("HTMC"));
     // The code label keeps the usual label colours; the colour label shows the pick.
     QPalette face = QApplication::palette();
     HTM->setPalette(face);
@@ -54,46 +56,37 @@ void Pic::placeLabels()
 void Pic::setPicture(QImage image)
 {
     picture_ = std::move(image);
+    // Drawn at its natural size in device pixels, whatever the scale factor.
+    picture_.setDevicePixelRatio(devicePixelRatioF());
     update();
-}
-
-QPoint Pic::devicePixel(QPointF logical) const
-{
-    const qreal dpr = devicePixelRatioF();
-    return QPoint(qRound(logical.x() * dpr), qRound(logical.y() * dpr));
 }
 
 void Pic::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    const QRect r = e->rect();
-    if (picture_.isNull()) {
-        p.fillRect(r, Qt::white);
-        return;
+    QRect shown;
+    if (!picture_.isNull()) {
+        p.drawImage(QPointF(0, 0), picture_);  // clipped to the exposed rectangle
+        shown = QRectF(QPointF(0, 0), picture_.deviceIndependentSize()).toAlignedRect();
     }
-    // One image pixel to one device pixel, whatever the scale factor.
-    const qreal dpr = devicePixelRatioF();
-    const QRectF source(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
-    p.drawImage(QRectF(r), picture_, source);
-    const QRectF shown(0, 0, picture_.width() / dpr, picture_.height() / dpr);
-    if (!shown.contains(QRectF(r))) {
-        const QRegion rest = QRegion(r).subtracted(QRegion(shown.toAlignedRect()));
-        for (const QRect& part : rest)
-            p.fillRect(part, Qt::white);
-    }
+    // White where the picture does not reach.
+    for (const QRect& part : QRegion(e->rect()).subtracted(QRegion(shown)))
+        p.fillRect(part, Qt::white);
 }
 
-void Pic::Form_MouseMove(int xTwips, int yTwips)
+void Pic::Form_MouseMove(QPointF position)
 {
-    labels.onPickerMove(xTwips);
+    labels.onPickerMove(static_cast<int>(std::lround(position.x() * kTwipsPerPixel)));
     placeLabels();
-    const QPoint px(TwipsToPixels(xTwips), TwipsToPixels(yTwips));
-    const std::uint32_t colour = FrozenPixel(picture_, px);
+    // The frozen image starts at the primary screen's top-left device pixel.
+    const QPoint device = services_.screen.toDevice(mapToGlobal(position)) - services_.screen.geometry().topLeft();
+    const std::uint32_t colour = FrozenPixel(picture_, device);
     QPalette p = HTMC->palette();
     p.setColor(QPalette::Window, QColor::fromRgb(platform::toQRgb(colour)));
     HTMC->setPalette(p);
-    main_.PickedCode = QString::fromStdString(ValueToCode(colour));
-    HTM->setText(main_.PickedCode);
+    const QString code = QString::fromStdString(ValueToCode(colour));
+    HTM->setText(code);
+    Q_EMIT codeShown(code);
 }
 
 void Pic::labelMove()
@@ -109,14 +102,12 @@ void Pic::Form_Click()
 {
     picture_ = QImage();
     hide();
-    main_.txtHtml->setText(main_.PickedCode);
-    main_.show();
+    Q_EMIT picked();
 }
 
 void Pic::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPoint d = devicePixel(e->position());
-    Form_MouseMove(PixelsToTwips(d.x()), PixelsToTwips(d.y()));
+    Form_MouseMove(e->position());
 }
 
 void Pic::mousePressEvent(QMouseEvent* e)

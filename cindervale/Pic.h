@@ -1,8 +1,8 @@
 #pragma once
 // The screen picker: a borderless window over the whole primary screen showing a
-// frozen image of it, unscaled at 0, 0. Two labels in the top-left corner show the
-// code and colour under the pointer and jump out of its way; a click hands the code
-// to the main window and shows it again.
+// frozen image of it, one image pixel to one device pixel from 0, 0. Two labels in
+// the top-left corner show the code and colour under the pointer and jump out of
+// its way. It speaks through its signals; the main window connects them.
 
 #include "picker_state.h"
 #include "platform/services.h"
@@ -14,26 +14,27 @@ class QLabel;
 
 namespace cindervale {
 
-class nada;
-
 class Pic : public QWidget {
     Q_OBJECT
 public:
-    Pic(nada& main, platform::Services services);
+    // The labels are named "HTM" (the code) and "HTMC" (the colour).
+    explicit Pic(platform::Services services);
 
-    QLabel* HTM;
-    QLabel* HTMC;
-    PickerLabels labels;
-
-    // The frozen screen (device pixels), shown until the picker is clicked.
+    // The frozen primary screen (device pixels), shown until the picker is clicked.
     void setPicture(QImage image);
     const QImage& picture() const { return picture_; }
 
-    // Pointer at X, Y twips of the screen's device pixels.
-    void Form_MouseMove(int xTwips, int yTwips);
+    // Handlers. The pointer at `position`, the picker's own (logical) coordinates.
+    void Form_MouseMove(QPointF position);
     void HTM_MouseMove();
     void HTMC_MouseMove();
     void Form_Click();
+
+Q_SIGNALS:
+    // A pointer move read `code` off the frozen screen.
+    void codeShown(const QString& code);
+    // The picker was clicked: it has let its picture go and hidden itself.
+    void picked();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -45,10 +46,11 @@ protected:
 private:
     void placeLabels();
     void labelMove();
-    QPoint devicePixel(QPointF logical) const;
 
-    nada& main_;
     platform::Services services_;
+    QLabel* HTM;
+    QLabel* HTMC;
+    PickerLabels labels;
     QImage picture_;
     bool pressed_ = false;
 };

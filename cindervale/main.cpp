@@ -1,5 +1,5 @@
+#include "Registry.h"
 #include "nada.h"
-#include "platform/registry.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -9,8 +9,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cindervale"));
     platform::RealServices real;
-    const auto registry = platform::makeUserRegistry(QStringLiteral("Cindervale2k.reg"));
-    cindervale::nada w(real.services(), *registry);
+    const auto store = cindervale::Registry::userStore();
+    cindervale::nada w(real.services(), *store);
     w.show();
     return app.exec();
 }

@@ -5,7 +5,7 @@
 
 namespace cindervale {
 
-std::vector<ViewWrite> UpdateColor(MainViews& v)
+std::vector<ViewWrite> DeriveViews(MainViews& v)
 {
     using T = ViewWrite::Target;
     std::vector<ViewWrite> writes;
@@ -55,26 +55,41 @@ std::vector<ViewWrite> UpdateColor(MainViews& v)
     return writes;
 }
 
-int CaretAfterRewrite(std::string_view oldText, int oldCaret, std::string_view newText)
+namespace {
+
+int held(int caret, std::string_view text)
 {
-    int caret = oldCaret < 0 ? 0 : oldCaret;
-    const bool gainedHash = !newText.empty() && newText.front() == '#' &&
-                            (oldText.empty() || oldText.front() != '#');
-    if (gainedHash)
-        ++caret;
-    const int size = static_cast<int>(newText.size());
-    return caret > size ? size : caret;
+    const int size = static_cast<int>(text.size());
+    return caret < 0 ? 0 : caret > size ? size : caret;
+}
+
+int leadingZeros(std::string_view text)
+{
+    const std::size_t n = text.find_first_not_of('0');
+    return static_cast<int>(n == std::string_view::npos ? text.size() : n);
+}
+
+} // namespace
+
+int CodeCaretAfterRewrite(std::string_view oldText, int oldCaret, std::string_view newText)
+{
+    const int oldHash = !oldText.empty() && oldText.front() == '#' ? 1 : 0;
+    const int newHash = !newText.empty() && newText.front() == '#' ? 1 : 0;
+    const int kept = held(oldCaret, oldText) - oldHash;
+    return held(newHash + (kept < 0 ? 0 : kept), newText);
+}
+
+int ComponentCaretAfterRewrite(std::string_view oldText, int oldCaret, std::string_view newText)
+{
+    const int caret = held(oldCaret, oldText);
+    const int zeros = leadingZeros(oldText);
+    const int kept = caret > zeros ? caret - zeros : 0;
+    return held(leadingZeros(newText) + kept, newText);
 }
 
 bool AcceptsComponentKey(char32_t ch)
 {
     return ch == 8 || (ch >= U'0' && ch <= U'9');
-}
-
-bool FlagIsSet(std::string_view stored)
-{
-    const std::size_t first = stored.find_first_not_of(' ');
-    return first != std::string_view::npos && stored[first] == 'T';
 }
 
 } // namespace cindervale

@@ -1,8 +1,7 @@
 #pragma once
 // The main window's views of the colour as plain data, and the refresh that
 // derives them all from the three component box texts, step by step in the order
-// the window performs its writes. Also the settings' names and the small text
-// rules the window applies.
+// the window performs its writes. Also the small text rules the window applies.
 
 #include <array>
 #include <cstdint>
@@ -32,7 +31,7 @@ struct ViewWrite {
     int number = 0;         // Bar position, Swatch colour value
 };
 
-// The refresh (`UpdateColor`):
+// The refresh that the window's UpdateColor performs, as data:
 //  1. a box whose value is above 255 becomes "255"; then one below 0 becomes "0";
 //  2. the hexadecimal pairs of the clamped values;
 //  3. the indicator, "yes" or "no";
@@ -46,27 +45,24 @@ struct ViewWrite {
 // `v` ends as the window does; the result lists the refresh's own writes in order
 // (the bars' write-backs into their boxes follow from the Bar writes and are not
 // listed).
-std::vector<ViewWrite> UpdateColor(MainViews& v);
+std::vector<ViewWrite> DeriveViews(MainViews& v);
 
-// Where the caret goes when the program replaces a box's text: where it was,
-// one further when the new text gained a leading "#", held to the new text.
-int CaretAfterRewrite(std::string_view oldText, int oldCaret, std::string_view newText);
+// Where the caret goes when the program rewrites a box's text `oldText`, with the
+// caret at `oldCaret`, into `newText`: after as many of the characters the user
+// left before the caret as the new text keeps, so typing goes on where it was.
+// Both hold the result to the new text.
+//
+// The code box: the characters after a leading "#" count; a "#" the rewrite adds
+// stands before them ("3" with the caret at 1 becomes "#300000" at 2).
+int CodeCaretAfterRewrite(std::string_view oldText, int oldCaret, std::string_view newText);
+// A component box: the characters after the leading zeros count, and the caret
+// goes after the new text's leading zeros and as many characters ("007" at 3
+// becomes "7" at 1, "05" at 2 becomes "5" at 1, "" at 0 becomes "0" at 1, so a
+// digit typed next follows the zero and the refresh drops it).
+int ComponentCaretAfterRewrite(std::string_view oldText, int oldCaret, std::string_view newText);
 
 // A component box accepts a typed character only when it is a decimal digit or
 // Backspace (8); everything else, control characters included, is discarded.
 bool AcceptsComponentKey(char32_t ch);
-
-// Settings, string values under HKEY_CURRENT_USER.
-inline constexpr const char* kSettingsKey = "Software\\kvt\\Cindervale2k";
-inline constexpr const char* kOnTopValue = "OnTop";
-inline constexpr const char* kLastCodeValue = "LastCode";
-inline constexpr const char* kShowWindowValue = "ShowWindow";
-inline constexpr const char* kOnTopDefault = "F";
-inline constexpr const char* kLastCodeDefault = "#000000";
-inline constexpr const char* kShowWindowDefault = "F";
-
-// A stored "T"/"F" flag: true when its first character, after removing the
-// spaces at both ends, is an upper-case "T".
-bool FlagIsSet(std::string_view stored);
 
 } // namespace cindervale

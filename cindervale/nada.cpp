@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,9 +29,6 @@
 namespace cindervale {
 
 namespace {
-
-#define CV_STR2(x) #x
-#define CV_STR(x) CV_STR2(x)
 
 const QString kMore = QStringLiteral("&More >>");
 const QString kLess = QStringLiteral("<< &Less");
@@ -75,20 +73,35 @@ QIcon makeWindowIcon()
     return QIcon(pm);
 }
 
-} // namespace
+// Replaces a box's text only when it differs (setText would move the caret and
+// drop the selection even for an equal text), keeping the caret where the user
+// was typing by the rule of `caretRule`.
+using CaretRule = int (*)(std::string_view, int, std::string_view);
 
-void WriteText(QLineEdit* box, const QString& text)
+void writeText(QLineEdit* box, const QString& text, CaretRule caretRule)
 {
     if (box->text() == text)
         return;
     const QString old = box->text();
     const int caret = box->cursorPosition();
     box->setText(text);
-    box->setCursorPosition(CaretAfterRewrite(latin1(old), caret, latin1(text)));
+    box->setCursorPosition(caretRule(latin1(old), caret, latin1(text)));
 }
 
+void writeComponent(QLineEdit* box, const QString& text)
+{
+    writeText(box, text, ComponentCaretAfterRewrite);
+}
+
+void writeCode(QLineEdit* box, const QString& text)
+{
+    writeText(box, text, CodeCaretAfterRewrite);
+}
+
+} // namespace
+
 nada::nada(platform::Services services, platform::IRegistry& registry, QWidget* parent)
-    : QMainWindow(parent), services_(services), registry_(registry)
+    : QMainWindow(parent), services_(services), settings_(registry)
 {
     endProgram = [] { QCoreApplication::exit(0); };
     setWindowTitle(QStringLiteral("Cindervale 2000 =)"));
@@ -106,7 +119,9 @@ nada::nada(platform::Services services, platform::IRegistry& registry, QWidget* 
     setFixedSize(client.width(), client.height() + menuHeight);
     setGeometry(TwipsToPixels(5970), TwipsToPixels(4515) - menuHeight, client.width(), client.height() + menuHeight);
 
-    pic_ = std::make_unique<Pic>(*this, services_);
+    pic_ = std::make_unique<Pic>(services_);
+    connect(pic_.get(), &Pic::codeShown, this, &nada::codeShown);
+    connect(pic_.get(), &Pic::picked, this, &nada::pickerPicked);
     Form_Load();
 }
 
@@ -163,6 +178,9 @@ void nada::buildControls()
         bar->setPageStep(15);
         // Change, not Scroll: the value counts once the thumb is let go.
         bar->setTracking(false);
+        // In the tab order, with the keys of a scroll bar (arrows, Page Up and
+        // Down, Home and End), which QAbstractSlider handles.
+        bar->setFocusPolicy(Qt::StrongFocus);
         setBarPosition(bar, 0);
         place(bar, 420 + 600 * i, 1020, 135, 1750);
         *bars[i] = bar;
@@ -216,6 +234,16 @@ void nada::buildControls()
     for (QPushButton* b : {cmdEditColor, Command1, Command2})
         b->setAutoDefault(false);
 
+    const std::pair<QObject*, const char*> names[] = {
+        {Frame1, "Frame1"}, {Frame2, "Frame2"}, {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},
+        {Label4, "Label4"}, {Label5, "Label5"}, {Label6, "Label6"}, {txtR, "txtR"}, {txtG, "txtG"},
+        {txtB, "txtB"}, {vsR, "vsR"}, {vsG, "vsG"}, {vsB, "vsB"}, {txtHtml, "txtHtml"}, {dith, "dith"},
+        {cName, "cName"}, {lblColo, "lblColo"}, {cmdEditColor, "cmdEditColor"}, {Command1, "Command1"},
+        {Command2, "Command2"}};
+    for (const auto& [control, name] : names)
+        control->setObjectName(QString::fromLatin1(name));
+    txtHtml->installEventFilter(this);
+
     connect(txtR, &QLineEdit::textChanged, this, &nada::txtR_Change);
     connect(txtG, &QLineEdit::textChanged, this, &nada::txtG_Change);
     connect(txtB, &QLineEdit::textChanged, this, &nada::txtB_Change);
@@ -238,6 +266,11 @@ void nada::buildMenu()
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About"));
+
+    cophtml->setObjectName(QStringLiteral("cophtml"));
+    AOT->setObjectName(QStringLiteral("AOT"));
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 
     connect(cophtml, &QAction::triggered, this, &nada::cophtml_Click);
     // The handler does its own checking and unchecking: undo Qt's toggle first.
@@ -276,7 +309,7 @@ void nada::txtB_Change() { componentChange(); }
 
 void nada::barChange(QScrollBar* bar, QLineEdit* box)
 {
-    WriteText(box, QString::number(barPosition(bar)));
+    writeComponent(box, QString::number(barPosition(bar)));
     componentChange();
 }
 
@@ -290,9 +323,9 @@ void nada::txtHtml_Change()
         return;
     InUpdate = 1;
     const std::array<int, 3> rgb = ParseHtmlCode(latin1(txtHtml->text()));
-    WriteText(txtR, QString::number(rgb[0]));
-    WriteText(txtG, QString::number(rgb[1]));
-    WriteText(txtB, QString::number(rgb[2]));
+    writeComponent(txtR, QString::number(rgb[0]));
+    writeComponent(txtG, QString::number(rgb[1]));
+    writeComponent(txtB, QString::number(rgb[2]));
     UpdateColor();
     InUpdate = 0;
 }
@@ -310,16 +343,16 @@ void nada::UpdateColor()
     v.name = latin1(cName->currentText());
 
     using T = ViewWrite::Target;
-    for (const ViewWrite& w : cindervale::UpdateColor(v)) {
+    for (const ViewWrite& w : DeriveViews(v)) {
         switch (w.target) {
         case T::Box:
-            WriteText(boxes[w.index], QString::fromStdString(w.text));
+            writeComponent(boxes[w.index], QString::fromStdString(w.text));
             break;
         case T::Dith:
             dith->setText(QString::fromStdString(w.text));
             break;
         case T::Code:
-            WriteText(txtHtml, QString::fromStdString(w.text));
+            writeCode(txtHtml, QString::fromStdString(w.text));
             break;
         case T::Swatch: {
             QPalette p = lblColo->palette();
@@ -336,7 +369,11 @@ void nada::UpdateColor()
             const int index = cName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
             if (cName->currentIndex() != index)
                 cName->setCurrentIndex(index);
-            WriteText(cName->lineEdit(), name);
+            QLineEdit* edit = cName->lineEdit();
+            if (edit->text() != name)
+                edit->setText(name);
+            // The start of a long name, not its end ("Fuchsia/Magenta").
+            edit->setCursorPosition(0);
             break;
         }
         }
@@ -351,9 +388,9 @@ void nada::cName_Click()
         return;
     InUpdate = 1;
     if (const auto rgb = NameToRgb(latin1(cName->currentText()))) {
-        WriteText(txtR, QString::number((*rgb)[0]));
-        WriteText(txtG, QString::number((*rgb)[1]));
-        WriteText(txtB, QString::number((*rgb)[2]));
+        writeComponent(txtR, QString::number((*rgb)[0]));
+        writeComponent(txtG, QString::number((*rgb)[1]));
+        writeComponent(txtB, QString::number((*rgb)[2]));
     }
     UpdateColor();
     InUpdate = 0;
@@ -386,8 +423,12 @@ void nada::AOT_Click()
 
 Form1* nada::ensureGrid()
 {
-    if (!form1_)
-        form1_ = new Form1(*this);
+    if (!form1_) {
+        form1_ = new Form1;
+        connect(form1_, &Form1::codeShown, this, &nada::codeShown);
+        connect(form1_, &Form1::codeChosen, this, &nada::gridCodeChosen);
+        connect(form1_, &Form1::closed, this, &nada::gridClosed);
+    }
     return form1_;
 }
 
@@ -400,14 +441,18 @@ void nada::Command1_Click()
         return;
     }
     Form1* g = ensureGrid();
-    const QRect main = frameGeometry();
-    const QRect grid = g->frameGeometry();
-    const qreal dpr = devicePixelRatioF();
-    const int screenWidth = qRound(services_.screen.geometry().width() / dpr);
+    // Outer frames, the title bars and borders the window manager adds included,
+    // whether the windows have been shown yet or not.
+    const QRect main = services_.placement.frameRect(this);
+    const QRect grid = services_.placement.frameRect(g);
+    const int screenWidth = services_.screen.toLogical(services_.screen.geometry()).width();
     const GridPlace p = GridPlacement(PixelsToTwips(main.x()), PixelsToTwips(main.y()), PixelsToTwips(main.width()),
                                       PixelsToTwips(grid.width()), PixelsToTwips(screenWidth));
-    g->move(TwipsToPixels(p.left), TwipsToPixels(p.top));
+    services_.placement.moveFrame(g, QPoint(TwipsToPixels(p.left), TwipsToPixels(p.top)));
+    // Whatever state it is in: not minimised, shown, above the other windows.
+    g->setWindowState(g->windowState() & ~Qt::WindowMinimized);
     g->show();
+    g->raise();
     Command1->setText(kLess);
 }
 
@@ -417,12 +462,31 @@ void nada::Command2_Click()
     // Let the window system take the window off the screen before the capture,
     // or the frozen image still shows it.
     QGuiApplication::sync();
-    const QRect screen = services_.screen.geometry();
-    const qreal dpr = devicePixelRatioF();
-    pic_->setGeometry(0, 0, qRound(screen.width() / dpr), qRound(screen.height() / dpr));
+    pic_->setGeometry(services_.screen.toLogical(services_.screen.geometry()));
     pic_->setPicture(GrabDesktop(services_.screen));
     pic_->show();
     services_.placement.setStayOnTop(pic_.get(), true);
+}
+
+void nada::codeShown(const QString& code)
+{
+    PickedCode = code;
+}
+
+void nada::gridCodeChosen(const QString& code)
+{
+    txtHtml->setText(code);
+}
+
+void nada::gridClosed()
+{
+    Command1->setText(kMore);
+}
+
+void nada::pickerPicked()
+{
+    txtHtml->setText(PickedCode);
+    show();
 }
 
 void nada::mnuFileExit_Click()
@@ -447,12 +511,15 @@ void nada::mnuHelpAbout_Click()
 
 void nada::Form_Load()
 {
-    const QString key = QString::fromLatin1(kSettingsKey);
-    const auto root = platform::RegistryRoot::CurrentUser;
+    const Settings s = settings_.load();
+    if (!settings_.canSave())
+        services_.dialogs.message(this, QStringLiteral("Cindervale 2k =)"),
+                                  QStringLiteral("Settings cannot be saved: there is no home folder for this user. "
+                                                 "Cindervale starts with its defaults and keeps nothing when it "
+                                                 "closes."),
+                                  platform::MessageIcon::Warning);
 
-    const QString onTop = registry_.RegReadText(root, key, QString::fromLatin1(kOnTopValue),
-                                                QString::fromLatin1(kOnTopDefault));
-    if (FlagIsSet(latin1(onTop))) {
+    if (s.OnTop) {
         OnTopState = QStringLiteral("T");
         AOT->setChecked(true);
         services_.placement.setStayOnTop(this, true, platform::IPlacement::Show::No);
@@ -460,23 +527,16 @@ void nada::Form_Load()
         OnTopState = QStringLiteral("F");
     }
 
-    txtHtml->setText(registry_.RegReadText(root, key, QString::fromLatin1(kLastCodeValue),
-                                           QString::fromLatin1(kLastCodeDefault)));
+    txtHtml->setText(s.LastCode);
 
-    const QString showWindow = registry_.RegReadText(root, key, QString::fromLatin1(kShowWindowValue),
-                                                     QString::fromLatin1(kShowWindowDefault));
-    if (FlagIsSet(latin1(showWindow)))
+    if (s.ShowWindow)
         Command1_Click();
 }
 
 void nada::Form_Unload()
 {
-    const QString shown = form1_ && form1_->isVisible() ? QStringLiteral("T") : QStringLiteral("F");
-    const QString key = QString::fromLatin1(kSettingsKey);
-    const auto root = platform::RegistryRoot::CurrentUser;
-    registry_.RegWriteText(root, key, QString::fromLatin1(kOnTopValue), OnTopState);
-    registry_.RegWriteText(root, key, QString::fromLatin1(kLastCodeValue), txtHtml->text());
-    registry_.RegWriteText(root, key, QString::fromLatin1(kShowWindowValue), shown);
+    const bool shown = form1_ && form1_->isVisible();
+    settings_.save(Settings{OnTopState == QStringLiteral("T"), txtHtml->text(), shown});
     if (form1_)
         form1_->close();
 }
@@ -490,7 +550,7 @@ void nada::closeEvent(QCloseEvent* e)
 void nada::Form_MouseMove()
 {
     if (form1_)
-        form1_->lblHTML->clear();
+        form1_->clearCode();
 }
 
 bool nada::eventFilter(QObject* watched, QEvent* e)
@@ -515,8 +575,29 @@ bool nada::eventFilter(QObject* watched, QEvent* e)
         }
         if (watched == cName->lineEdit() && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter))
             return true;
+        if (watched == txtHtml)
+            return codeKey(ke);
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+// Keys in the code box before the box handles them; true to discard the key.
+bool nada::codeKey(QKeyEvent* e)
+{
+    // A paste of a clipboard without text (an image) changes nothing; the box
+    // would otherwise drop its selection for the empty text.
+    if (e->matches(QKeySequence::Paste))
+        return QGuiApplication::clipboard()->text().isEmpty();
+    // A character typed over a selection: the selection goes first and the box is
+    // refreshed (a selected "#" comes back before the caret, the code is padded),
+    // then the character goes in at the caret, so "ff8800" typed over the code
+    // gives #FF8800 as it does after a "#". A "#" typed over it replaces it as
+    // usual and stands for the code's own "#".
+    const QString t = e->text();
+    if (txtHtml->hasSelectedText() && t.size() == 1 && t.front().isPrint() && t.front() != u'#' &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        txtHtml->del();
+    return false;
 }
 
 } // namespace cindervale

@@ -3,7 +3,12 @@
 // swatch, the non-dithering indicator, the name box, copy, the grid window and the
 // screen picker. The texts of txtR, txtG and txtB are the colour; UpdateColor
 // derives every other view from them.
+//
+// Its controls are private; each carries its name as its object name ("txtR",
+// "vsR", "txtHtml", "cName", "Command1", "AOT", ...). The grid window and the
+// picker hand it colours through their signals.
 
+#include "Registry.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 
@@ -32,6 +37,65 @@ public:
     // outlive the window.
     nada(platform::Services services, platform::IRegistry& registry, QWidget* parent = nullptr);
     ~nada() override;
+
+    // The grid window while it exists, and the picker.
+    Form1* grid() const;
+    Pic* picker() const { return pic_.get(); }
+
+    // A scroll bar's position in its own sense (0 at the bottom, 255 at the top),
+    // and setting it (raises its Change when it moves).
+    static int barPosition(const QScrollBar* bar);
+    static void setBarPosition(QScrollBar* bar, int position);
+
+    // Ends the program at once; the default leaves the event loop. Tests replace it.
+    std::function<void()> endProgram;
+
+    // Handlers.
+    void txtR_Change();
+    void txtG_Change();
+    void txtB_Change();
+    void vsR_Change();
+    void vsG_Change();
+    void vsB_Change();
+    void txtHtml_Change();
+    void cName_Click();
+    void cmdEditColor_Click();
+    void cophtml_Click();
+    void AOT_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void mnuFileExit_Click();
+    void mnuHelpAbout_Click();
+    void Form_Load();
+    void Form_Unload();
+    void Form_MouseMove();
+
+    // Derives every view from the component boxes; callers hold InUpdate at 1.
+    void UpdateColor();
+
+    // The about box's title, "About Cindervale 2k =) v" and the version.
+    static QString AboutTitle();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void componentChange();
+    void barChange(QScrollBar* bar, QLineEdit* box);
+    void copyCode();
+    Form1* ensureGrid();
+    bool codeKey(QKeyEvent* e);
+    // From the grid window and the picker.
+    void codeShown(const QString& code);
+    void gridCodeChosen(const QString& code);
+    void gridClosed();
+    void pickerPicked();
+
+    platform::Services services_;
+    Registry settings_;
 
     // Controls, named as in the form.
     QFrame* Frame1;
@@ -66,64 +130,9 @@ public:
     // The last code shown by the grid window or the picker.
     QString PickedCode;
 
-    // The grid window while it exists, and the picker.
-    Form1* grid() const;
-    Pic* picker() const { return pic_.get(); }
-
-    // A scroll bar's position in its own sense (0 at the bottom, 255 at the top),
-    // and setting it (raises its Change when it moves).
-    static int barPosition(const QScrollBar* bar);
-    static void setBarPosition(QScrollBar* bar, int position);
-
-    // Ends the program at once; the default leaves the event loop. Tests replace it.
-    std::function<void()> endProgram;
-
-    // Handlers.
-    void txtR_Change();
-    void txtG_Change();
-    void txtB_Change();
-    void vsR_Change();
-    void vsG_Change();
-    void vsB_Change();
-    void txtHtml_Change();
-    void cName_Click();
-    void cmdEditColor_Click();
-    void cophtml_Click();
-    void AOT_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void mnuFileExit_Click();
-    void mnuHelpAbout_Click();
-    void Form_Load();
-    void Form_Unload();
-    void Form_MouseMove();
-
-    void UpdateColor();
-
-    // The about box's title, "About Cindervale 2k =) v" and the version.
-    static QString AboutTitle();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
-    void buildControls();
-    void buildMenu();
-    void componentChange();
-    void barChange(QScrollBar* bar, QLineEdit* box);
-    void copyCode();
-    Form1* ensureGrid();
-
-    platform::Services services_;
-    platform::IRegistry& registry_;
     QWidget* central_ = nullptr;
     QPointer<Form1> form1_;
     std::unique_ptr<Pic> pic_;
 };
-
-// Replaces a box's text only when it differs, keeping the caret where the user
-// was typing (see CaretAfterRewrite).
-void WriteText(QLineEdit* box, const QString& text);
 
 } // namespace cindervale

@@ -34,7 +34,7 @@ TEST_P(Refresh, DerivesEveryView)
     MainViews v;
     v.boxes = c.boxes;
     v.bars = c.bars;
-    UpdateColor(v);
+    DeriveViews(v);
     EXPECT_EQ(v.boxes, c.boxesAfter);
     EXPECT_EQ(v.bars, c.barsAfter);
     EXPECT_EQ(v.code, c.code);
@@ -79,7 +79,7 @@ TEST(Refresh, WritesInItsOrder)
     v.boxes = {"300", "-4", "0"};
     v.bars = {0, 0, 7};
     using T = ViewWrite::Target;
-    const std::vector<ViewWrite> w = UpdateColor(v);
+    const std::vector<ViewWrite> w = DeriveViews(v);
     std::vector<std::pair<T, int>> order;
     for (const ViewWrite& x : w)
         order.emplace_back(x.target, x.index);
@@ -102,24 +102,49 @@ struct CaretCase {
     int caret;
 };
 
-class Caret : public ::testing::TestWithParam<CaretCase> {};
+class CodeCaret : public ::testing::TestWithParam<CaretCase> {};
 
-TEST_P(Caret, StaysWhereTheUserTyped)
+TEST_P(CodeCaret, StaysWhereTheUserTyped)
 {
     const CaretCase& c = GetParam();
-    EXPECT_EQ(CaretAfterRewrite(c.oldText, c.oldCaret, c.newText), c.caret);
+    EXPECT_EQ(CodeCaretAfterRewrite(c.oldText, c.oldCaret, c.newText), c.caret);
 }
 
-const CaretCase kCaretCases[] = {
+const CaretCase kCodeCaretCases[] = {
     {"typing_over_code", "#3000000", 2, "#300000", 2},
-    {"first_digit_without_hash", "3", 1, "#300000", 2},
+    {"first_digit_without_hash", "3", 1, "#030000", 2},
     {"hash_already_there", "#", 1, "#000000", 1},
+    {"selection_removed", "", 0, "#000000", 1},
+    {"digit_after_the_padded_hash", "#f000000", 2, "#F00000", 2},
     {"held_to_new_length", "#0000001234", 11, "#000000", 7},
-    {"component_shortened", "007", 3, "7", 1},
+    {"caret_before_the_hash", "#12", 0, "#120000", 1},
     {"negative_caret", "x", -1, "#000000", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Caret, ::testing::ValuesIn(kCaretCases),
+INSTANTIATE_TEST_SUITE_P(Cases, CodeCaret, ::testing::ValuesIn(kCodeCaretCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ComponentCaret : public ::testing::TestWithParam<CaretCase> {};
+
+TEST_P(ComponentCaret, StaysWhereTheUserTyped)
+{
+    const CaretCase& c = GetParam();
+    EXPECT_EQ(ComponentCaretAfterRewrite(c.oldText, c.oldCaret, c.newText), c.caret);
+}
+
+const CaretCase kComponentCaretCases[] = {
+    {"emptied_box_gets_its_zero", "", 0, "0", 1},
+    {"digit_after_the_zero", "05", 2, "5", 1},
+    {"digit_before_the_zero", "50", 1, "50", 1},
+    {"leading_zeros_dropped", "007", 3, "7", 1},
+    {"zero_typed_before_digits", "012", 1, "12", 0},
+    {"clamped_at_the_end", "300", 3, "255", 3},
+    {"clamped_from_the_middle", "300", 1, "255", 1},
+    {"pasted_letters", "abc", 3, "0", 1},
+    {"negative_caret", "12", -1, "12", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ComponentCaret, ::testing::ValuesIn(kComponentCaretCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComponentKeys, OnlyDigitsAndBackspace)
@@ -128,27 +153,5 @@ TEST(ComponentKeys, OnlyDigitsAndBackspace)
         EXPECT_EQ(AcceptsComponentKey(ch), ch == 8 || (ch >= '0' && ch <= '9')) << static_cast<int>(ch);
     EXPECT_FALSE(AcceptsComponentKey(U'\u0661'));  // a digit of another script
 }
-
-struct FlagCase {
-    const char* name;
-    const char* stored;
-    bool set;
-};
-
-class StoredFlag : public ::testing::TestWithParam<FlagCase> {};
-
-TEST_P(StoredFlag, FirstCharacterAfterTrim)
-{
-    EXPECT_EQ(FlagIsSet(GetParam().stored), GetParam().set);
-}
-
-const FlagCase kFlagCases[] = {
-    {"upper_t", "T", true},         {"blanks_around", "  T  ", true},  {"word", "True", true},
-    {"lower_t", "t", false},        {"f", "F", false},                {"empty", "", false},
-    {"blanks_only", "   ", false},  {"tab_is_not_a_blank", "\tT", false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, StoredFlag, ::testing::ValuesIn(kFlagCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // QtPlacement on the offscreen platform, whose windows get a frame of 2 pixels
 // on every side (as a window manager's would be) and are placed exactly.
 #include "placement_qt.h"
+#include "qt_printers.h"
 
 #include <QLabel>
 #include <QTest>

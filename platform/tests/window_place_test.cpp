@@ -1,4 +1,5 @@
 #include "platform/window_place.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <vector>
