@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# The platform's window placement on this group's X server with openbox: frames
+# placed before and after the first show, with stay on top and as tool windows,
+# a message box before the first show, frames placed side by side.
+source "$E2E_LIB"
+[[ -x "$BIN_DIR/placement_x11_test" ]] || fail "placement_x11_test was not built"
+QT_QPA_PLATFORM=xcb "$BIN_DIR/placement_x11_test"
