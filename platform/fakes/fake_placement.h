@@ -47,7 +47,10 @@ public:
     void moveFrame(QWidget* w, QPoint frameTopLeft) override
     {
         moves.push_back({w, frameTopLeft});
+        // As the real one: a window not sized yet still fits its contents when shown.
+        const bool resized = w->testAttribute(Qt::WA_Resized);
         w->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), w->size()));
+        w->setAttribute(Qt::WA_Resized, resized);
     }
     QRect frameRect(const QWidget* w) const override { return w->geometry().marginsAdded(frame); }
     QRect workArea(const QWidget*) const override { return work; }
