@@ -6,7 +6,9 @@
 #include "window/Unit2.h"
 #include "window/about_info.h"
 #include "window/edge_snap.h"
+#include "window/history_panel.h"
 #include "window/magnifier.h"
+#include "window/names_panel.h"
 #include "window/palette_panel.h"
 #include "window/tool_bar.h"
 #include "window/toolbar_icons.h"
@@ -100,10 +102,11 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
 
     GroupBoxGradient = makeGroup(this, QStringLiteral("Градиент"), QRect(210, 247, 198, 160));
     GroupBoxMixer = makeGroup(this, QStringLiteral("Color Mixer"), QRect(210, 411, 198, 153));
-    GroupBoxHistory = makeGroup(this, QStringLiteral("История"), QRect(4, 440, 201, 73));
-    GroupBoxNames = makeGroup(this, QStringLiteral("Цвет по именам"), QRect(4, 518, 201, 45));
+    GroupBoxHistory = new HistoryPanel(this, services_.dialogs, services_.programDir, CurrentColor, PendingHistoryText);
+    GroupBoxNames = new NamesPanel(this);
     for (QGroupBox* g : {static_cast<QGroupBox*>(GroupBox2), static_cast<QGroupBox*>(GroupBoxColour),
-                         GroupBoxGradient, GroupBoxMixer, GroupBoxHistory, GroupBoxNames})
+                         GroupBoxGradient, GroupBoxMixer, static_cast<QGroupBox*>(GroupBoxHistory),
+                         static_cast<QGroupBox*>(GroupBoxNames)})
         boldCaption(g, verdana);
 
     // The swatch's menu.
@@ -125,6 +128,9 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
     connect(GroupBoxColour, &ColourGroup::refreshRequested, this, &TForm1::RefreshColor);
     connect(GroupBoxColour, &ColourGroup::swatchMenuRequested, this, [this](const QPoint& at) { PopupMenu1->popup(at); });
     connect(Invertcolor1, &QAction::triggered, GroupBoxColour, &ColourGroup::Invertcolor1Click);
+    connect(GroupBoxHistory, &HistoryPanel::colourChosen, this, &TForm1::PickColour);
+    connect(Addtohistory1, &QAction::triggered, GroupBoxHistory, &HistoryPanel::Addtohistory1Click);
+    connect(GroupBoxNames, &NamesPanel::colourChosen, this, &TForm1::PickColour);
     connect(ToolButton4, &QToolButton::clicked, this, &TForm1::ToolButton4Click);
     connect(ToolButton23, &QToolButton::clicked, this, &TForm1::ToolButton23Click);
     connect(ToolButton25, &QToolButton::clicked, this, &TForm1::ToolButton25Click);
@@ -143,6 +149,7 @@ void TForm1::attach(TForm2* about, TFormRuler* ruler)
 
 void TForm1::FormCreate()
 {
+    GroupBoxNames->FillColorNames();
     std::vector<QString> errors;
     const Settings s = store_.load(&errors);
     for (const QString& e : errors)
@@ -162,6 +169,7 @@ void TForm1::FormCreate()
     RefreshColor();
     ToolButton23->setChecked(StayOnTop);
     applyStayOnTop();
+    GroupBoxHistory->LoadHistory();
 }
 
 void TForm1::FormShow()
@@ -178,11 +186,14 @@ void TForm1::FormActivate()
 
 bool TForm1::FormClose()
 {
+    // The settings are written only when the history could be.
+    if (!GroupBoxHistory->SaveHistory())
+        return false;
     Settings s = kept_;
     s.zoom = magnifier->zoom();
     s.color = GroupBoxColour->swatchColour();
     s.lang = GroupBoxColour->notation();
-    s.colorName = -1;
+    s.colorName = GroupBoxNames->ItemIndex();
     s.palette = GroupBox2->itemIndex();
     s.top = ToolButton23->isChecked();
     const QRect frame = services_.placement.frameRect(this);

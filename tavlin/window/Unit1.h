@@ -16,6 +16,8 @@ class QMenu;
 class QAction;
 class QToolButton;
 class ColourGroup;
+class HistoryPanel;
+class NamesPanel;
 class Magnifier;
 class PalettePanel;
 class TForm2;
@@ -49,7 +51,8 @@ public:
     void FormCreate();
     void FormShow();
     void FormActivate();
-    // Close: writes the settings. Returns whether they were written.
+    // Close: writes the history, then, when it could be written, the settings.
+    // Returns whether both were written.
     bool FormClose();
 
     void RefreshColor();
@@ -105,8 +108,8 @@ public:
     PalettePanel* GroupBox2;
     QGroupBox* GroupBoxGradient;
     QGroupBox* GroupBoxMixer;
-    QGroupBox* GroupBoxHistory;
-    QGroupBox* GroupBoxNames;
+    HistoryPanel* GroupBoxHistory;  // "История"
+    NamesPanel* GroupBoxNames;      // "Цвет по именам"
 
 protected:
     bool event(QEvent* e) override;

@@ -6,7 +6,7 @@
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_cindervale.sh"
 
-[[ $(id -u) -eq 0 ]] || fail "needs root to run the program as a user unknown to the user database"
+[[ $(id -u) -eq 0 ]] || skip "needs root to run the program as a user unknown to the user database"
 uid=54321
 while getent passwd "$uid" >/dev/null; do uid=$((uid + 1)); done
 work="$E2E_TMP/nohome"

@@ -3,5 +3,5 @@
 # placed before and after the first show, with stay on top and as tool windows,
 # a message box before the first show, frames placed side by side.
 source "$E2E_LIB"
-[[ -x "$BIN_DIR/placement_x11_test" ]] || fail "placement_x11_test was not built"
+[[ -x "$BIN_DIR/placement_x11_test" ]] || skip "placement_x11_test is built only with the XCB backend"
 QT_QPA_PLATFORM=xcb "$BIN_DIR/placement_x11_test"

@@ -15,6 +15,8 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# skip WHY: this build or machine cannot run the test (CTest reports it skipped).
+skip() { echo "SKIP: $*" >&2; exit 77; }
 
 # expect_eq WHAT EXPECTED ACTUAL
 expect_eq() {

@@ -4,7 +4,7 @@
 # snapshot of both, the pointer exact on both, changes under a watched square;
 # unscaled, then with Qt scaling each monitor by a factor of its own.
 source "$E2E_LIB"
-[[ -x "$BIN_DIR/screen_xcb_x11_test" ]] || fail "screen_xcb_x11_test was not built"
+[[ -x "$BIN_DIR/screen_xcb_x11_test" ]] || skip "screen_xcb_x11_test is built only with the XCB backend"
 PLATFORM_TEST_MONITORS=$(cat "$E2E_STATE/monitors")
 export PLATFORM_TEST_MONITORS
 tests='*/DesktopOnX.*:XcbPointerOnX.*:NativeBackendOnX.*:*/ChangesOnX.*'

@@ -2,5 +2,5 @@
 # The X11 screen backend on this group's X server: pixels, grabs with and without
 # shared memory, grabs leaving the screen, the snapshot, agreement with Qt's grab.
 source "$E2E_LIB"
-[[ -x "$BIN_DIR/screen_xcb_x11_test" ]] || fail "screen_xcb_x11_test was not built"
+[[ -x "$BIN_DIR/screen_xcb_x11_test" ]] || skip "screen_xcb_x11_test is built only with the XCB backend"
 QT_QPA_PLATFORM=xcb "$BIN_DIR/screen_xcb_x11_test"

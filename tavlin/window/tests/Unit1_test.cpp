@@ -193,16 +193,17 @@ const StoredPlaceCase kStoredPlaces[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, TForm1StoredPlace, ::testing::ValuesIn(kStoredPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TForm1Start, UnwritableFolderShowsThePathAndTheWindowStillCloses)
+TEST_F(TForm1Start, UnwritableSettingsShowThePathAndTheWindowStillCloses)
 {
-    fakes.programDir = dir.filePath("gone");
+    // The history beside it can be written; the settings file cannot.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kIni));
     TForm1& f = start();
     QSignalSpy closed(&f, &TForm1::closed);
     f.close();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(f.isVisible());
     ASSERT_EQ(fakes.dialogs.errors().size(), 1u);
-    EXPECT_EQ(fakes.dialogs.errors()[0], "Unable to write to " + dir.filePath("gone/tavlin.ini"));
+    EXPECT_EQ(fakes.dialogs.errors()[0], "Unable to write to " + dir.filePath("tavlin.ini"));
 }
 
 using TForm1Refresh = FormFixture;
