@@ -18,7 +18,8 @@ struct Services {
     IPointer& pointer;
     IPlacement& placement;
     IDialogs& dialogs;
-    // Folder of the program's own files (Tavlin keeps tavlin.ini beside itself).
+    // Folder of the program's own files (Tavlin keeps its settings and history
+    // beside itself).
     QString programDir;
 };
 
