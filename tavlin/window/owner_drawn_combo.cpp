@@ -35,6 +35,10 @@ private:
 
 OwnerDrawnCombo::OwnerDrawnCombo(QWidget* parent, DrawItem draw) : QComboBox(parent), draw_(std::move(draw))
 {
+    // The list drops down below the box and shows eight items at a time, with a
+    // scroll bar when there are more, rather than covering the screen.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    setMaxVisibleItems(8);
     setItemDelegate(new ItemDelegate(this));
     if (auto* list = qobject_cast<QListView*>(view()))
         list->setUniformItemSizes(true);

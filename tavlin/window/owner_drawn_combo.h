@@ -2,7 +2,7 @@
 // A drop-down list whose items the program draws (an owner-drawn combo box with
 // fixed item height): every item is 16 pixels high and is painted by the draw
 // function the owner gives, both in the open list and in the closed box, which
-// shows the selected item.
+// shows the selected item. The list opens below the box, eight items high.
 //
 // Unlike a plain QComboBox, adding items never selects one: a list that had no
 // selection keeps none, so "nothing selected" (-1) stays until the user chooses.

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Tavlin's history on the real program: two colours added (the button and the
+# swatch's menu), kept in tavlin.txt over a restart, an entry picked from the open
+# list and its code copied, then the list emptied through the real question box
+# answered from the keyboard, first No, then Yes.
+source "$E2E_LIB"
+
+bin=$(program_copy tavlin)
+folder=$(dirname "$bin")
+printf '[Color]\r\nColor=$00FF901E\r\nLang=0\r\n' >"$folder/tavlin.ini"
+
+# Client coordinates of the controls.
+SWATCH=(104 283)    # Panel1
+LIGHTER=(76 416)    # ToolButton9
+COPY=(172 416)      # ToolButton13
+LIST=(104 467)      # ComboBox1, closed
+LIST_SWATCH=(40 467)
+DELETE_ALL=(101 495)  # ToolButton30
+ADD=(179 495)         # ToolButton20
+
+shot() { [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/$1.png" || true; }
+
+start_tavlin() {
+  start_program "$bin"
+  win=$(wait_window "Tavlin Final 1.5")
+  sleep 0.5
+  window_geometry "$win"
+}
+at() { click_at $((WX + $1)) $((WY + $2)) "${3:-1}"; }
+at_pixel() { pixel $((WX + $1)) $((WY + $2)); }
+copied_code() {
+  local code=""
+  at "${COPY[@]}"
+  for _ in $(seq 20); do
+    code=$(clipboard)
+    [[ -n "$code" ]] && break
+    sleep 0.1
+  done
+  echo "$code"
+}
+
+# --- first run: add dodgerblue by the button, a lighter colour by the menu
+start_tavlin
+[[ -f "$folder/tavlin.txt" && ! -s "$folder/tavlin.txt" ]] || fail "no empty tavlin.txt created at start"
+at "${ADD[@]}"
+sleep 0.2
+at "${LIGHTER[@]}"
+sleep 0.2
+lighter=$(copied_code)
+[[ "$lighter" =~ ^#[0-9A-F]{6}$ && "$lighter" != "#1E90FF" ]] || fail "lighter colour's code: '$lighter'"
+at "${SWATCH[@]}" 3
+sleep 0.7
+xdotool key Up Up Return   # "Добавить в историю", above "Инвертировать цвет"
+sleep 0.3
+xdotool windowactivate --sync "$win" key alt+F4
+wait_gone "$E2E_LAST_PID"
+expect_eq "tavlin.txt after the first run" "$(printf '#1E90FF;\r\n%s;\r\n' "$lighter" | od -c)" \
+  "$(od -c <"$folder/tavlin.txt")"
+
+# --- second run: the entries are back; pick entry 1 and copy its code
+start_tavlin
+empty=$(at_pixel "${LIST_SWATCH[@]}")   # the closed list with nothing selected
+[[ "$empty" != "${lighter#\#}" && "$empty" != "1E90FF" ]] || fail "a swatch shows with nothing selected"
+at "${LIST[@]}"
+sleep 0.7
+shot tavlin_history_list
+xdotool key Home Down Return
+sleep 0.3
+expect_eq "code field after the pick" "$lighter" "$(copied_code)"
+expect_eq "closed list shows entry 1's swatch" "${lighter#\#}" "$(at_pixel "${LIST_SWATCH[@]}")"
+shot tavlin_history_picked
+
+# --- delete all: No keeps the list, Yes empties it
+at "${DELETE_ALL[@]}"
+box=$(wait_window "Удаление списка")
+sleep 0.3
+shot tavlin_history_question
+xdotool windowactivate --sync "$box" key Escape
+for _ in $(seq 30); do
+  xdotool search --onlyvisible --name "^Удаление списка\$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+sleep 0.3
+expect_eq "answered No: entry 1 still shown" "${lighter#\#}" "$(at_pixel "${LIST_SWATCH[@]}")"
+
+at "${DELETE_ALL[@]}"
+box=$(wait_window "Удаление списка")
+sleep 0.3
+xdotool windowactivate --sync "$box" key Return
+for _ in $(seq 30); do
+  xdotool search --onlyvisible --name "^Удаление списка\$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+sleep 0.3
+expect_eq "answered Yes: the closed list is empty again" "$empty" "$(at_pixel "${LIST_SWATCH[@]}")"
+xdotool windowactivate --sync "$win" key alt+F4
+wait_gone "$E2E_LAST_PID"
+expect_eq "tavlin.txt after delete all" "0" "$(stat -c %s "$folder/tavlin.txt")"
+grep -q '^Color=\$00' "$folder/tavlin.ini" || fail "settings not written after the history"
+echo "ok: history kept, picked, copied and deleted"
