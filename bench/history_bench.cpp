@@ -34,7 +34,6 @@ void Read(benchmark::State& state, const char* line, int entries)
             state.SkipWithError("wrong number of entries");
         benchmark::DoNotOptimize(l.history.HistoryCount());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 
 void BM_ReadMillionEntries(benchmark::State& state) { Read(state, "#1E90FF;\r\n", 1001); }

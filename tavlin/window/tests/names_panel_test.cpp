@@ -100,6 +100,11 @@ TEST_F(NamesForm, ItemsAreDrawnWithTheirSwatchAndName)
     ComboBox4->showPopup();
     QAbstractItemView* view = ComboBox4->view();
     ASSERT_TRUE(view->isVisible());
+    // Eight items at a time, beside the box (below it, or above where the screen
+    // ends), not over it.
+    EXPECT_EQ(view->viewport()->height(), 8 * 16);
+    const QRect popup(view->window()->mapToGlobal(QPoint(0, 0)), view->window()->size());
+    EXPECT_FALSE(popup.contains(ComboBox4->mapToGlobal(ComboBox4->rect().center())));
     const QModelIndex red = view->model()->index(indexOf("red"), 0);
     const QModelIndex before = view->model()->index(indexOf("red") - 1, 0);  // purple
     const QRect r = view->visualRect(red), b = view->visualRect(before);
