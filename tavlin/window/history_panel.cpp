@@ -180,8 +180,10 @@ void HistoryPanel::ToolButton18Click()
 
 void HistoryPanel::ToolButton30Click()
 {
-    // The question belongs to no window.
-    if (!dialogs_.askYesNo(nullptr, QStringLiteral("Удаление списка"), QStringLiteral("Удалить все цвета из истории?"),
+    // The question belongs to the main window, so that it stays above it when the
+    // window stays on top of all others (a box of its own would open behind it and
+    // leave the window blocked with nothing to answer).
+    if (!dialogs_.askYesNo(window(), QStringLiteral("Удаление списка"), QStringLiteral("Удалить все цвета из истории?"),
                            platform::MessageIcon::Error))
         return;
     history_.clear();

@@ -2,12 +2,13 @@
 # Tavlin's history on the real program: two colours added (the button and the
 # swatch's menu), kept in tavlin.txt over a restart, an entry picked from the open
 # list and its code copied, then the list emptied through the real question box
-# answered from the keyboard, first No, then Yes.
+# answered from the keyboard, first No, then Yes. The window stays on top of all
+# others, and the question still opens above it.
 source "$E2E_LIB"
 
 bin=$(program_copy tavlin)
 folder=$(dirname "$bin")
-printf '[Color]\r\nColor=$00FF901E\r\nLang=0\r\n' >"$folder/tavlin.ini"
+printf '[Color]\r\nColor=$00FF901E\r\nLang=0\r\n[Top]\r\nTop=1\r\n' >"$folder/tavlin.ini"
 
 # Client coordinates of the controls.
 SWATCH=(104 283)    # Panel1
@@ -28,6 +29,16 @@ start_tavlin() {
 }
 at() { click_at $((WX + $1)) $((WY + $2)) "${3:-1}"; }
 at_pixel() { pixel $((WX + $1)) $((WY + $2)); }
+# above A B: window A stands above window B in the window manager's stacking order.
+above() {
+  local id i=0 a=-1 b=-1
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do
+    [[ $((id)) -eq $1 ]] && a=$i
+    [[ $((id)) -eq $2 ]] && b=$i
+    i=$((i + 1))
+  done
+  [[ $b -ge 0 && $a -gt $b ]]
+}
 copied_code() {
   local code=""
   at "${COPY[@]}"
@@ -75,6 +86,7 @@ at "${DELETE_ALL[@]}"
 box=$(wait_window "Удаление списка")
 sleep 0.3
 shot tavlin_history_question
+above "$box" "$win" || fail "the question opened behind the window that stays on top"
 xdotool windowactivate --sync "$box" key Escape
 for _ in $(seq 30); do
   xdotool search --onlyvisible --name "^Удаление списка\$" >/dev/null 2>&1 || break
