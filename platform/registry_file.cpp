@@ -1,10 +1,11 @@
 #include "platform/registry.h"
 
+#include "platform/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <optional>
 
 namespace platform {
@@ -330,14 +331,7 @@ void FileRegistry::RegWriteTexts(RegistryRoot root, const QString& keyPath, std:
     const QFileInfo info(path_);
     if (!QDir().mkpath(info.absolutePath()))
         return;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(out) != out.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    WriteFileAtomically(path_, out);
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/registry.h"
+#include "file_size_limit.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -208,6 +209,19 @@ TEST_F(RegistryFile, SeveralValuesLandInOneWrite)
     FileRegistry blocked(path() + QStringLiteral("/sub/test.reg"));
     blocked.RegWriteTexts(RegistryRoot::CurrentUser, kKey, values);
     EXPECT_EQ(readFile(), QByteArray("x"));
+}
+
+TEST_F(RegistryFile, AWriteCutShortLikeAFullDiskKeepsTheOldFile)
+{
+    const QByteArray old("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"OnTop\"=\"F\"\n");
+    writeFile(old);
+    {
+        testsupport::FileSizeLimit limit(old.size() + 8);
+        ASSERT_TRUE(limit.ok());
+        write(QStringLiteral("LastCode"), QString(200, u'A'));
+    }
+    EXPECT_EQ(readFile(), old);
+    EXPECT_EQ(QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"test.reg"});
 }
 
 TEST(RegistryNoFile, ReadsDefaultsAndKeepsNothing)
