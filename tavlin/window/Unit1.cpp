@@ -6,8 +6,10 @@
 #include "window/Unit2.h"
 #include "window/about_info.h"
 #include "window/edge_snap.h"
+#include "window/gradient_panel.h"
 #include "window/history_panel.h"
 #include "window/magnifier.h"
+#include "window/mixer_panel.h"
 #include "window/names_panel.h"
 #include "window/palette_panel.h"
 #include "window/tool_bar.h"
@@ -23,13 +25,6 @@
 using namespace tavlin;
 
 namespace {
-
-QGroupBox* makeGroup(QWidget* parent, const QString& caption, const QRect& geometry)
-{
-    auto* g = new QGroupBox(caption, parent);
-    g->setGeometry(geometry);
-    return g;
-}
 
 // Group captions are bold; what the groups hold keeps the window's font.
 void boldCaption(QGroupBox* group, const QFont& normal)
@@ -100,13 +95,13 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
 
     GroupBoxColour = new ColourGroup(this, services_.dialogs, RefreshGuard);
 
-    GroupBoxGradient = makeGroup(this, QStringLiteral("Градиент"), QRect(210, 247, 198, 160));
-    GroupBoxMixer = makeGroup(this, QStringLiteral("Color Mixer"), QRect(210, 411, 198, 153));
+    GroupBox1 = new GradientPanel(this, services_, ColorDialog1);
+    GroupBox4 = new MixerPanel(this, services_.dialogs, ColorDialog1, RefreshGuard);
     GroupBoxHistory = new HistoryPanel(this, services_.dialogs, services_.programDir, CurrentColor, PendingHistoryText);
     GroupBoxNames = new NamesPanel(this);
     for (QGroupBox* g : {static_cast<QGroupBox*>(GroupBox2), static_cast<QGroupBox*>(GroupBoxColour),
-                         GroupBoxGradient, GroupBoxMixer, static_cast<QGroupBox*>(GroupBoxHistory),
-                         static_cast<QGroupBox*>(GroupBoxNames)})
+                         static_cast<QGroupBox*>(GroupBox1), static_cast<QGroupBox*>(GroupBox4),
+                         static_cast<QGroupBox*>(GroupBoxHistory), static_cast<QGroupBox*>(GroupBoxNames)})
         boldCaption(g, verdana);
 
     // The swatch's menu.
@@ -128,6 +123,14 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
     connect(GroupBoxColour, &ColourGroup::refreshRequested, this, &TForm1::RefreshColor);
     connect(GroupBoxColour, &ColourGroup::swatchMenuRequested, this, [this](const QPoint& at) { PopupMenu1->popup(at); });
     connect(Invertcolor1, &QAction::triggered, GroupBoxColour, &ColourGroup::Invertcolor1Click);
+    connect(GroupBox1, &GradientPanel::colourChosen, this, &TForm1::PickColour);
+    connect(N2, &QAction::triggered, this, [this] { GroupBox1->N2Click(GroupBoxColour->swatchColour()); });
+    connect(N3, &QAction::triggered, this, [this] { GroupBox1->N3Click(GroupBoxColour->swatchColour()); });
+    connect(GroupBox4, &MixerPanel::colourChosen, this, &TForm1::PickColour);
+    connect(GroupBox4, &MixerPanel::currentColourSet, this, [this](Colour c) { CurrentColor = c; });
+    connect(Startcolor1, &QAction::triggered, this, [this] { GroupBox4->Startcolor1Click(GroupBoxColour->swatchColour()); });
+    connect(Endcolor1, &QAction::triggered, this, [this] { GroupBox4->Endcolor1Click(GroupBoxColour->swatchColour()); });
+    connect(extcolor2, &QAction::triggered, this, [this] { GroupBox4->extcolor2Click(GroupBoxColour->swatchColour()); });
     connect(GroupBoxHistory, &HistoryPanel::colourChosen, this, &TForm1::PickColour);
     connect(Addtohistory1, &QAction::triggered, GroupBoxHistory, &HistoryPanel::Addtohistory1Click);
     connect(GroupBoxNames, &NamesPanel::colourChosen, this, &TForm1::PickColour);
@@ -158,6 +161,12 @@ void TForm1::FormCreate()
 
     magnifier->setZoom(s.zoom);
     GroupBoxColour->setNotation(s.lang);
+    GroupBox1->setStored(s.gradientLeft, s.gradientRight, s.gradientStep);
+    // The mixer's sliders that move make their colour the current one, until the
+    // stored current colour follows.
+    if (const auto c = GroupBox4->load({s.mixerFirst, s.mixerSecond, s.mixerColorFont,
+                                        {s.RL, s.GL, s.BL, s.RR, s.GR, s.BR}}))
+        CurrentColor = *c;
     StayOnTop = s.top;
     ToolButton23->setChecked(StayOnTop);
     GroupBoxColour->setSwatchColour(s.color);
@@ -166,6 +175,8 @@ void TForm1::FormCreate()
 
     GroupBox2->showFirstPalette();
     magnifier->setZoomLabel();
+    GroupBox1->Button3Click();
+    GroupBox1->RepaintStrip();
     RefreshColor();
     ToolButton23->setChecked(StayOnTop);
     applyStayOnTop();
@@ -195,6 +206,15 @@ bool TForm1::FormClose()
     s.lang = GroupBoxColour->notation();
     s.colorName = GroupBoxNames->ItemIndex();
     s.palette = GroupBox2->itemIndex();
+    s.gradientLeft = GroupBox1->leftColour();
+    s.gradientRight = GroupBox1->rightColour();
+    s.gradientStep = GroupBox1->step();
+    const MixerSettings mixer = GroupBox4->saved();
+    s.mixerFirst = mixer.first;
+    s.mixerSecond = mixer.second;
+    s.mixerColorFont = mixer.colorFont;
+    s.RL = mixer.sliders[0], s.GL = mixer.sliders[1], s.BL = mixer.sliders[2];
+    s.RR = mixer.sliders[3], s.GR = mixer.sliders[4], s.BR = mixer.sliders[5];
     s.top = ToolButton23->isChecked();
     const QRect frame = services_.placement.frameRect(this);
     s.formTop = frame.top();

@@ -16,6 +16,8 @@ class QMenu;
 class QAction;
 class QToolButton;
 class ColourGroup;
+class GradientPanel;
+class MixerPanel;
 class HistoryPanel;
 class NamesPanel;
 class Magnifier;
@@ -106,8 +108,8 @@ public:
 
     Magnifier* magnifier;
     PalettePanel* GroupBox2;
-    QGroupBox* GroupBoxGradient;
-    QGroupBox* GroupBoxMixer;
+    GradientPanel* GroupBox1;  // "Градиент"
+    MixerPanel* GroupBox4;     // "Color Mixer"
     HistoryPanel* GroupBoxHistory;  // "История"
     NamesPanel* GroupBoxNames;      // "Цвет по именам"
 

@@ -301,36 +301,34 @@ QString CountFieldText(int value)
     return QString::number(std::clamp(value, kCountMin, kCountMax));
 }
 
-CountFieldUpdate UpdateCountField(const QString& text, CountEvent event)
+QString UpdateCountField(const QString& text, CountEvent event)
 {
     switch (event) {
     case CountEvent::KeyReleased: {
-        if (text.isEmpty())
-            return {text, {}};
         const std::optional<int> v = platform::parseInteger(text);
-        if (!v)
-            return {text, NotIntegerMessage(text)};
+        if (!v)  // empty, or not an integer (yet)
+            return text;
         if (*v > kCountMax)
-            return {QString::number(kCountMax), {}};
+            return QString::number(kCountMax);
         if (*v < kCountMin)
-            return {QString::number(kCountMin), {}};
-        return {text, {}};
+            return QString::number(kCountMin);
+        return text;
     }
     case CountEvent::FocusLost: {
         const QString t = text.isEmpty() ? QStringLiteral("1") : text;
         const std::optional<int> v = platform::parseInteger(t);
         if (v && (*v < kCountMin || *v > kCountMax))
-            return {CountFieldText(*v), {}};
-        return {t, {}};
+            return CountFieldText(*v);
+        return t;
     }
     case CountEvent::StepUp:
     case CountEvent::StepDown: {
         const long long v = CountFieldValue(text);
         const long long next = v + (event == CountEvent::StepUp ? 1 : -1);
-        return {QString::number(std::clamp<long long>(next, kCountMin, kCountMax)), {}};
+        return QString::number(std::clamp<long long>(next, kCountMin, kCountMax));
     }
     }
-    return {text, {}};
+    return text;
 }
 
 } // namespace tavlin

@@ -85,7 +85,8 @@ TEST_F(TForm1Start, KeysOfOtherPanelsKeepTheirValuesThroughAClose)
     ASSERT_TRUE(form->FormClose());
     const QByteArray ini = readIni();
     EXPECT_TRUE(ini.contains("[Gradient]\nLeft=$00112233\nStep=7\nRight=$00FFFFFF\n"));
-    EXPECT_TRUE(ini.contains("[Mixer]\nRL=12\nColorFont=$000000FF\nFirst=$00000000\n"));
+    // The start sliders that moved at start-up rebuilt the start colour: red 12.
+    EXPECT_TRUE(ini.contains("[Mixer]\nRL=12\nColorFont=$000000FF\nFirst=$0000000C\n"));
     EXPECT_TRUE(ini.contains("[Extra]\nmine=1\n"));
 }
 

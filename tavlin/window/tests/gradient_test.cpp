@@ -606,36 +606,37 @@ struct FieldCase {
     const char* text;
     CountEvent event;
     const char* after;
-    bool error;
 };
 
 const FieldCase kField[] = {
-    {"KeyAbove255Becomes255", "300", CountEvent::KeyReleased, "255", false},
-    {"Key256Becomes255", "256", CountEvent::KeyReleased, "255", false},
-    {"KeyZeroBecomes2", "0", CountEvent::KeyReleased, "2", false},
-    {"KeyOneBecomes2", "1", CountEvent::KeyReleased, "2", false},
-    {"KeyNegativeBecomes2", "-5", CountEvent::KeyReleased, "2", false},
-    {"KeyInRangeStays", "17", CountEvent::KeyReleased, "17", false},
-    {"KeyLeadingZerosStay", "007", CountEvent::KeyReleased, "007", false},
-    {"KeyEmptyStays", "", CountEvent::KeyReleased, "", false},
-    {"KeyLoneMinusMessage", "-", CountEvent::KeyReleased, "-", true},
-    {"KeyLonePlusMessage", "+", CountEvent::KeyReleased, "+", true},
-    {"KeyDecimalMessage", "1,", CountEvent::KeyReleased, "1,", true},
-    {"ExitEmptyBecomes2", "", CountEvent::FocusLost, "2", false},
-    {"ExitOneBecomes2", "1", CountEvent::FocusLost, "2", false},
-    {"ExitAbove255Becomes255", "300", CountEvent::FocusLost, "255", false},
-    {"ExitInRangeStays", "007", CountEvent::FocusLost, "007", false},
-    {"ExitNotIntegerStaysSilently", "-", CountEvent::FocusLost, "-", false},
-    {"UpSteps", "2", CountEvent::StepUp, "3", false},
-    {"UpStopsAt255", "255", CountEvent::StepUp, "255", false},
-    {"UpFromNotIntegerStartsAt2", "-", CountEvent::StepUp, "3", false},
-    {"UpFromEmptyStartsAt2", "", CountEvent::StepUp, "3", false},
-    {"UpFromZeroIsHeldTo2", "0", CountEvent::StepUp, "2", false},
-    {"UpFromAboveRangeIsHeld", "300", CountEvent::StepUp, "255", false},
-    {"DownSteps", "255", CountEvent::StepDown, "254", false},
-    {"DownStopsAt2", "2", CountEvent::StepDown, "2", false},
-    {"DownFromLeadingZeros", "007", CountEvent::StepDown, "6", false},
-    {"DownFromNotIntegerIs2", "+", CountEvent::StepDown, "2", false},
+    {"KeyAbove255Becomes255", "300", CountEvent::KeyReleased, "255"},
+    {"Key256Becomes255", "256", CountEvent::KeyReleased, "255"},
+    {"KeyZeroBecomes2", "0", CountEvent::KeyReleased, "2"},
+    {"KeyOneBecomes2", "1", CountEvent::KeyReleased, "2"},
+    {"KeyNegativeBecomes2", "-5", CountEvent::KeyReleased, "2"},
+    {"KeyInRangeStays", "17", CountEvent::KeyReleased, "17"},
+    {"KeyLeadingZerosStay", "007", CountEvent::KeyReleased, "007"},
+    {"KeyEmptyStays", "", CountEvent::KeyReleased, ""},
+    // Not an integer (yet): kept as typed, and no message while typing.
+    {"KeyLoneMinusStaysSilently", "-", CountEvent::KeyReleased, "-"},
+    {"KeyLonePlusStaysSilently", "+", CountEvent::KeyReleased, "+"},
+    {"KeyDecimalStaysSilently", "1,", CountEvent::KeyReleased, "1,"},
+    {"KeyTrailingSignStaysSilently", "2-", CountEvent::KeyReleased, "2-"},
+    {"ExitEmptyBecomes2", "", CountEvent::FocusLost, "2"},
+    {"ExitOneBecomes2", "1", CountEvent::FocusLost, "2"},
+    {"ExitAbove255Becomes255", "300", CountEvent::FocusLost, "255"},
+    {"ExitInRangeStays", "007", CountEvent::FocusLost, "007"},
+    {"ExitNotIntegerStaysSilently", "-", CountEvent::FocusLost, "-"},
+    {"UpSteps", "2", CountEvent::StepUp, "3"},
+    {"UpStopsAt255", "255", CountEvent::StepUp, "255"},
+    {"UpFromNotIntegerStartsAt2", "-", CountEvent::StepUp, "3"},
+    {"UpFromEmptyStartsAt2", "", CountEvent::StepUp, "3"},
+    {"UpFromZeroIsHeldTo2", "0", CountEvent::StepUp, "2"},
+    {"UpFromAboveRangeIsHeld", "300", CountEvent::StepUp, "255"},
+    {"DownSteps", "255", CountEvent::StepDown, "254"},
+    {"DownStopsAt2", "2", CountEvent::StepDown, "2"},
+    {"DownFromLeadingZeros", "007", CountEvent::StepDown, "6"},
+    {"DownFromNotIntegerIs2", "+", CountEvent::StepDown, "2"},
 };
 
 class CountField : public ::testing::TestWithParam<FieldCase> {};
@@ -643,12 +644,7 @@ class CountField : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(CountField, TextAfterEvent)
 {
     const FieldCase& c = GetParam();
-    const CountFieldUpdate u = UpdateCountField(QString::fromLatin1(c.text), c.event);
-    EXPECT_EQ(u.text, QString::fromLatin1(c.after));
-    if (c.error)
-        EXPECT_EQ(u.error, QStringLiteral("'%1' is not a valid integer value").arg(c.text));
-    else
-        EXPECT_TRUE(u.error.isEmpty()) << u.error.toStdString();
+    EXPECT_EQ(UpdateCountField(QString::fromLatin1(c.text), c.event), QString::fromLatin1(c.after));
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, CountField, ::testing::ValuesIn(kField),

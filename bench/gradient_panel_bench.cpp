@@ -1,0 +1,49 @@
+// What "Разложить" costs the user at its largest: the decomposition into 256
+// colours and the owner-drawn list filled with them, on the group "Градиент"; and
+// the strip repainted and shown as the colour buttons do it.
+//   QT_QPA_PLATFORM=offscreen gradient_panel_bench --benchmark_repetitions=5
+//       --benchmark_report_aggregates_only=true   (one command line)
+#include "window/Unit1.h"
+#include "window/gradient_panel.h"
+
+#include "fake_services.h"
+
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Panel {
+    platform::FakeServices fakes;
+    platform::Services services = fakes.services();
+    TColorDialog dialog{fakes.dialogs};
+    QWidget form;
+    GradientPanel* panel = new GradientPanel(&form, services, dialog);
+};
+
+void BM_Button3Click255(benchmark::State& state)
+{
+    Panel p;
+    tavlin::Colour right = 0x00FF0000;
+    p.panel->setStored(0x000000FF, right, 255);
+    for (auto _ : state) {
+        p.panel->Button3Click();
+        benchmark::DoNotOptimize(p.panel->decomposition().count);
+        right ^= 0x00000101;  // a different gradient each time
+        p.panel->N3Click(right);
+    }
+}
+BENCHMARK(BM_Button3Click255)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintStrip(benchmark::State& state)
+{
+    Panel p;
+    tavlin::Colour right = 0x00FFFFFF;
+    for (auto _ : state) {
+        p.panel->N3Click(right);  // sets the right colour and repaints the strip
+        right ^= 0x00010101;
+    }
+}
+BENCHMARK(BM_RepaintStrip)->Unit(benchmark::kMicrosecond);
+
+} // namespace
