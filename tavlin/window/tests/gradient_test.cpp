@@ -185,6 +185,17 @@ TEST(DrawGradient, ImagesSmallerThanTheRectangleGetTheirPart)
     }
 }
 
+TEST(DrawGradient, EqualEndsPaintAUniformStrip)
+{
+    for (Surface s : kSurfaces) {
+        const QImage img = PaintOn(s, kGradientStripWidth, kGradientStripHeight, kGradientStripRect, true,
+                                   {0x00FF901E, 0x00FF901E});
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                ASSERT_EQ(Hex(ImageColour(img, x, y)), Hex(0x00FF901E)) << Name(s) << " " << x << "," << y;
+    }
+}
+
 TEST(DrawGradient, VerticalPaintsRowsFromTopToBottom)
 {
     const QRect rect(10, 20, 30, 8);
