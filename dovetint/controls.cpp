@@ -116,6 +116,13 @@ void Image::paintEvent(QPaintEvent* e)
     if (shown.isNull())
         return;
     QPainter p(this);
+    if (shown.devicePixelRatio() != 1.0) {
+        // A picture in the screen's device pixels on a scaled screen: drawn whole
+        // from the corner, one image pixel to one device pixel; the painter clips
+        // it to what is exposed.
+        p.drawImage(QPointF(0, 0), shown);
+        return;
+    }
     const QRect r = e->rect() & shown.rect();
     p.drawImage(r.topLeft(), shown, r);
 }

@@ -59,7 +59,8 @@ private:
 };
 
 // A picture drawn unscaled at the control's top-left corner; parts with alpha
-// show what lies beneath.
+// show what lies beneath. A picture whose device pixel ratio is set (a screen
+// snapshot on a scaled screen) is drawn one image pixel to one device pixel.
 class Image : public Control {
     Q_OBJECT
 public:

@@ -1,22 +1,26 @@
-// Dovetint. Until its mini window exists the program opens the palette dialog on
-// the mini window's first colour by itself, and prints the chosen colour's web
-// code when the dialog is closed.
+// Dovetint: the mini window, then the snapshot picker and the palette dialog,
+// both hidden until the mini window opens them. The program ends when the mini
+// window is closed; nothing is saved.
 #include "PALETTE.h"
+#include "Unit1.h"
+#include "Unit12.h"
 #include "colour_routines.h"
 
 #include "platform/services.h"
 
 #include <QApplication>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(dovetint::kProgramTitle));
+    QApplication::setQuitOnLastWindowClosed(false);
     platform::RealServices real;
+    dovetint::TDovetint mini(real.services());
+    dovetint::TDisplay display(real.services());
     dovetint::TPALETTE_DIALOG dialog(real.services());
-    dialog.IMPORT_COLOR(0x704349, true); // red 73, green 67, blue 112
-    dialog.exec();
-    std::printf("%s\n", dovetint::COLOR_TO_WEBTEXT(dialog.CUR_COLOR(), false).c_str());
-    return 0;
+    mini.useForms(display, dialog);
+    QObject::connect(&mini, &dovetint::TDovetint::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    mini.show();
+    return app.exec();
 }

@@ -53,6 +53,19 @@ QFont SansSerif(int pixels, bool bold)
     return f;
 }
 
+QFont Arial(int pixels)
+{
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
 QImage Title(const QString& caption)
 {
     QImage img = blank(465, 30, false);
@@ -313,6 +326,170 @@ QImage SaturationSwatch()
     p.setPen(Qt::black);
     p.drawRect(0, 0, 18, 18);
     return img;
+}
+
+namespace {
+
+const QColor kMiniBody(0x8E, 0x93, 0xB3);  // the form's fill, 0xB3938E
+const QColor kMiniStripTop(0x63, 0x68, 0x93);
+const QColor kMiniStripBottom(0x47, 0x4B, 0x70);
+const QColor kMiniEdge(0x34, 0x37, 0x52);
+const QColor kMiniInk(0x23, 0x26, 0x40);
+constexpr int kMiniStrip = 15;   // the title strip's height
+constexpr int kMiniRadius = 6;   // the window's corners
+
+// Whether pixel (x, y) of a w x h picture lies inside its rounded outline.
+bool insideRounded(int x, int y, int w, int h, int r)
+{
+    const double cx = x < r ? r : x >= w - r ? w - r : x + 0.5;
+    const double cy = y < r ? r : y >= h - r ? h - r : y + 0.5;
+    const double dx = x + 0.5 - cx;
+    const double dy = y + 0.5 - cy;
+    return dx * dx + dy * dy <= double(r) * r;
+}
+
+// A rounded push-button face on `img`, filling it.
+void buttonFace(QImage& img, const QColor& top, const QColor& bottom, const QColor& edge, double radius)
+{
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0.5, 0.5, img.width() - 1, img.height() - 1);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.setPen(QPen(edge, 1));
+    p.setBrush(g);
+    p.drawRoundedRect(r, radius, radius);
+}
+
+QImage bigButton(bool hot, const QString& text, bool palette)
+{
+    QImage img = blank(106, 22, false);
+    img.fill(kMiniBody);
+    if (hot)
+        buttonFace(img, QColor(0xD2, 0xD6, 0xF0), QColor(0xA2, 0xA8, 0xCE), QColor(0xF4, 0xF5, 0xFF), 4);
+    else
+        buttonFace(img, QColor(0xB4, 0xB8, 0xD6), QColor(0x84, 0x89, 0xAE), kMiniEdge, 4);
+    QPainter p(&img);
+    if (palette) {
+        // Four swatches of a palette.
+        const QColor marks[] = {QColor(0xE8, 0x4A, 0x3C), QColor(0xF2, 0xC1, 0x2E), QColor(0x3C, 0xB3, 0x71),
+                                QColor(0x3C, 0x8D, 0xE8)};
+        for (int i = 0; i < 4; ++i)
+            p.fillRect(7 + (i % 2) * 6, 5 + (i / 2) * 6, 6, 6, marks[i]);
+        p.setPen(kMiniInk);
+        p.drawRect(6, 4, 12, 12);
+    } else {
+        // Cross hairs in a ring.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kMiniInk, 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(12.5, 11), 5, 5);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.drawLine(12, 3, 12, 8);
+        p.drawLine(12, 14, 12, 18);
+        p.drawLine(4, 11, 9, 11);
+        p.drawLine(16, 11, 21, 11);
+    }
+    p.setFont(SansSerif(11, true));
+    p.setPen(hot ? QColor(0x10, 0x12, 0x28) : kMiniInk);
+    p.drawText(QRect(24, 0, 78, 22), Qt::AlignCenter, text);
+    return img;
+}
+
+QImage stripButton(int left, bool down, bool close)
+{
+    QImage img = MiniBackground().copy(left, 0, 16, 14);
+    {
+        QImage face(14, 12, QImage::Format_ARGB32_Premultiplied);
+        face.fill(Qt::transparent);
+        if (down)
+            buttonFace(face, QColor(0x3A, 0x3E, 0x60), QColor(0x55, 0x5A, 0x84), QColor(0x22, 0x24, 0x38), 2.5);
+        else if (close)
+            buttonFace(face, QColor(0xE0, 0x72, 0x62), QColor(0xB8, 0x3C, 0x2E), QColor(0x5C, 0x1C, 0x14), 2.5);
+        else
+            buttonFace(face, QColor(0x9C, 0xA1, 0xC8), QColor(0x6E, 0x73, 0x9C), QColor(0x2C, 0x2F, 0x48), 2.5);
+        QPainter p(&img);
+        p.drawImage(1, 1, face);
+    }
+    QPainter p(&img);
+    const int d = down ? 1 : 0;  // the glyph sinks with the pressed button
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    if (close) {
+        p.drawLine(QPointF(5.5 + d, 4.5 + d), QPointF(10.5 + d, 9.5 + d));
+        p.drawLine(QPointF(10.5 + d, 4.5 + d), QPointF(5.5 + d, 9.5 + d));
+    } else {
+        p.drawLine(QPointF(5 + d, 9.5 + d), QPointF(11 + d, 9.5 + d));
+    }
+    return img;
+}
+
+} // namespace
+
+QImage MiniBackground()
+{
+    const int w = 115;
+    const int h = 105;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(kMiniBody);
+    {
+        QPainter p(&img);
+        verticalGradient(p, QRectF(0, 0, w, kMiniStrip), kMiniStripTop, kMiniStripBottom);
+        p.setPen(QColor(0x8A, 0x8F, 0xBA));
+        p.drawLine(0, 1, w - 1, 1);
+        p.setPen(kMiniEdge);
+        p.drawLine(0, kMiniStrip, w - 1, kMiniStrip);
+        p.setFont(SansSerif(11, true));
+        p.setPen(QColor(0, 0, 0, 110));
+        p.drawText(QRect(8, 1, 68, kMiniStrip), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Dovetint"));
+        p.setPen(Qt::white);
+        p.drawText(QRect(7, 0, 68, kMiniStrip), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Dovetint"));
+        // The inset behind the three numbers.
+        p.setPen(kMiniEdge);
+        p.setBrush(QColor(0x58, 0x5D, 0x86));
+        p.drawRect(4, 20, 106, 16);
+    }
+    // The outline and the see-through corners, pixel by pixel so that no pixel
+    // is a blend of the key colour.
+    const QRgb edge = kMiniEdge.rgb();
+    const QRgb key = 0xFFFF00FFu;
+    QImage out = img.copy();
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (!insideRounded(x, y, w, h, kMiniRadius)) {
+                line[x] = key;
+                continue;
+            }
+            const bool rim = x == 0 || y == 0 || x == w - 1 || y == h - 1 || !insideRounded(x - 1, y, w, h, kMiniRadius) ||
+                             !insideRounded(x + 1, y, w, h, kMiniRadius) || !insideRounded(x, y - 1, w, h, kMiniRadius) ||
+                             !insideRounded(x, y + 1, w, h, kMiniRadius);
+            if (rim)
+                line[x] = edge;
+        }
+    }
+    return out;
+}
+
+QImage MiniDial(bool hot)
+{
+    return bigButton(hot, QStringLiteral("Палитра"), true);
+}
+
+QImage MiniDisp(bool hot)
+{
+    return bigButton(hot, QStringLiteral("С экрана"), false);
+}
+
+QImage MiniMin(bool down)
+{
+    return stripButton(77, down, false);
+}
+
+QImage MiniClose(bool down)
+{
+    return stripButton(93, down, true);
 }
 
 } // namespace dovetint::skin

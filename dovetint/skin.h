@@ -1,5 +1,6 @@
 #pragma once
-// The palette dialog's skin, drawn in code at the sizes the form places them.
+// The skins of the palette dialog and the mini window, drawn in code at the
+// sizes the forms place them.
 
 #include <QFont>
 #include <QImage>
@@ -24,7 +25,18 @@ QImage ModeButton();                  // 16 x 16
 QImage MenuPicture();                 // 16 x 16, beside the notation menu's heading
 QImage SaturationSwatch();            // 19 x 19, grey to full colour, framed
 
+// The mini window's pictures. The background is painted exactly 0x00FF00FF
+// (fuchsia, the window's transparency key) outside its rounded corners and
+// nowhere else; no other picture holds that colour.
+QImage MiniBackground();             // 115 x 105: title strip, caption, number inset
+QImage MiniDial(bool hot);           // 106 x 22: opens the palette dialog; hot while hovered
+QImage MiniDisp(bool hot);           // 106 x 22: opens the screen picker; hot while hovered
+QImage MiniMin(bool down);           // 16 x 14, on the title strip; down while pressed
+QImage MiniClose(bool down);         // 16 x 14, on the title strip; down while pressed
+
 // "MS Sans Serif" at `pixels`, with a metric-compatible face where it is missing.
 QFont SansSerif(int pixels, bool bold = false);
+// "Arial" at `pixels`, likewise.
+QFont Arial(int pixels);
 
 } // namespace dovetint::skin

@@ -1,6 +1,6 @@
 # A code typed in each notation and read back through copy and the X clipboard;
 # red, green and blue typed; the message boxes of bad input; the close button
-# returns the colour as imported.
+# returns the colour as imported, which the mini window takes.
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_dovetint.sh"
 
@@ -42,3 +42,4 @@ dv_type_rgb 128 128 128
 expect_eq "grey 128 shown" "#7F7F7F" "$(dv_copied)"
 dv_click 456 11
 expect_eq "result of the close button" "#808080" "$(dv_result)"
+dv_quit

@@ -1,7 +1,8 @@
-# The palette dialog on a real X server: centred at its first showing, the hue
-# frame and the colour frame dragged with the real pointer (confined to the
-# square and put back on release), the arrows carrying the pointer, the title
-# dragging the dialog, and OK returning the square's pixel.
+# The palette dialog on a real X server, opened from the mini window: centred
+# at its first showing, the hue frame and the colour frame dragged with the
+# real pointer (confined to the square and put back on release), the arrows
+# carrying the pointer, the title dragging the dialog, and OK returning the
+# square's pixel to the mini window.
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_dovetint.sh"
 
@@ -70,3 +71,4 @@ expect_eq "dialog dragged by its title" "$((old_x - 99)) $((old_y + 101))" "$DX 
 dv_type_rgb 128 128 128
 dv_click 44 400
 expect_eq "result of OK" "#7F7F7F" "$(dv_result)"
+dv_quit

@@ -1,16 +1,39 @@
 # Helpers for Dovetint's end-to-end scripts. Source after lib.sh.
 #
-# Until the mini window exists the program opens the palette dialog by itself on
-# red 73, green 67, blue 112 and prints the chosen colour's web code when the
-# dialog closes. Positions below are the dialog's client pixels.
+# The program starts with its mini window (caption "Dovetint", 115 x 105,
+# centred); its picture buttons open the palette dialog and the screen picker.
+# Positions below are client pixels: MX MY the mini window's top-left, DX DY
+# the palette dialog's.
 
+DV_MINI="Dovetint"
 DV_TITLE="Quorvale Palette"
+DV_PICKER="Display"
 
-# dv_start: starts the program; sets DV_PID, DV_WIN and DX DY (the dialog's
-# top-left on the screen).
-dv_start() {
+# dv_start_mini: starts the program; sets DV_PID, DV_MINI_WIN and MX MY.
+dv_start_mini() {
   start_program "$BIN_DIR/dovetint"
   DV_PID=$E2E_LAST_PID
+  DV_MINI_WIN=$(wait_window "$DV_MINI")
+  sleep 0.3
+  dv_locate_mini
+}
+
+dv_locate_mini() {
+  window_geometry "$DV_MINI_WIN"
+  MX=$WX
+  MY=$WY
+}
+
+# dv_start: starts the program and opens the palette dialog from the mini
+# window; sets DV_WIN and DX DY (the dialog's top-left on the screen) too.
+dv_start() {
+  dv_start_mini
+  dv_open_palette
+}
+
+# dv_open_palette: clicks the mini window's palette button and waits for the dialog.
+dv_open_palette() {
+  click_at $((MX + 57)) $((MY + 67))
   DV_WIN=$(wait_window "$DV_TITLE")
   sleep 0.3
   dv_locate
@@ -25,6 +48,12 @@ dv_locate() {
 # dv_click X Y: a left click at a point of the dialog.
 dv_click() {
   click_at $((DX + $1)) $((DY + $2))
+  sleep 0.2
+}
+
+# dv_mini_click X Y [BUTTON]: a click at a point of the mini window.
+dv_mini_click() {
+  click_at $((MX + $1)) $((MY + $2)) "${3:-1}"
   sleep 0.2
 }
 
@@ -52,7 +81,7 @@ dv_type_rgb() {
   sleep 0.3
 }
 
-# dv_copied: clicks the copy picture and prints the clipboard.
+# dv_copied: clicks the dialog's copy picture and prints the clipboard.
 dv_copied() {
   dv_click 404 212
   clipboard
@@ -66,18 +95,58 @@ dv_mode() {
   sleep 0.3
 }
 
-# dv_close_box: closes a message box of the program with Enter, once it is there.
+# dv_close_box: closes a message box of the program (captioned like the mini
+# window) with Enter, once it is there.
 dv_close_box() {
-  local box
-  box=$(wait_window "Dovetint" 10)
+  local box="" id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "^$DV_MINI\$" 2>/dev/null); do
+      [[ "$id" != "$DV_MINI_WIN" ]] && box=$id
+    done
+    [[ -n "$box" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$box" ]] || fail "message box did not appear"
   xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
   xdotool key Return
   sleep 0.4
-  [[ -z "$(xdotool search --onlyvisible --name '^Dovetint$' 2>/dev/null)" ]] || fail "message box still open"
+  for id in $(xdotool search --onlyvisible --name "^$DV_MINI\$" 2>/dev/null); do
+    [[ "$id" == "$DV_MINI_WIN" ]] || fail "message box still open"
+  done
 }
 
-# dv_result: waits for the program to end and prints the code it printed.
+# dv_code_menu N: item N (1 "Отмена", 2 "Копировать", 3 "Вставить") of the
+# mini window's code box menu, opened by a right click on the box.
+dv_code_menu() {
+  dv_mini_click 30 46 3
+  sleep 0.3
+  xdotool key --delay 60 $(printf 'Down %.0s' $(seq "$1")) Return
+  sleep 0.3
+}
+
+# dv_mini_code: the mini window's code, read with "Копировать" and the clipboard.
+dv_mini_code() {
+  dv_code_menu 2
+  clipboard
+}
+
+# dv_result: waits for the palette dialog to close and prints the code the
+# mini window took from it.
 dv_result() {
+  local t
+  for t in $(seq 50); do
+    [[ -z "$(xdotool search --onlyvisible --name "^$DV_TITLE\$" 2>/dev/null)" ]] && break
+    sleep 0.1
+  done
+  [[ -z "$(xdotool search --onlyvisible --name "^$DV_TITLE\$" 2>/dev/null)" ]] || fail "palette dialog still open"
+  dv_mini_code
+}
+
+# dv_swatch: the mini window's swatch as RRGGBB.
+dv_swatch() { pixel $((MX + 87)) $((MY + 46)); }
+
+# dv_quit: closes the mini window with its close button; the program must end well.
+dv_quit() {
+  dv_mini_click 101 7
   wait_gone "$DV_PID"
-  grep '^#' "$E2E_TMP/dovetint.log" | tail -n1
 }

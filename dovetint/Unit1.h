@@ -1,0 +1,86 @@
+#pragma once
+// TDisplay, the snapshot picker: a borderless window above every other one,
+// covering every monitor with a frozen snapshot of the desktop shown one image
+// pixel to one device pixel. A label (Scan) and a swatch (Shower) on the
+// monitor that holds the pointer show the code and the colour under it; every
+// pointer move tells the colour (colourPassed) and a click hands it over
+// (colourPicked) and hides the picker.
+//
+// While it is shown the arrow keys move the pointer one device pixel (Shift:
+// ten) and the colour follows. The keyboard stays with the window that had it
+// (the picker takes no focus), so keys other than the arrows go on to it. The
+// snapshot is let go when the picker hides.
+
+#include "picker_layout.h"
+#include "platform/services.h"
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QLabel;
+
+namespace dovetint {
+
+class Shape;
+class TMImage;
+
+class TDisplay : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the controls ("MImage1", "Scan", "Shower") and runs FormCreate; the
+    // picker stays hidden.
+    explicit TDisplay(platform::Services services);
+    ~TDisplay() override;
+
+    // Shows the picker over `snapshot`, the whole desktop as IScreen::snapshot()
+    // gives it, not modally (FormShow first).
+    void Open(QImage snapshot);
+
+    std::uint32_t PICKED_COLOR() const { return PICKED_COLOR_; }
+    // The snapshot shown (a null image while the picker is hidden).
+    const QImage& picture() const;
+
+    // Handlers. MImage1MouseMove takes the pointer's device pixel.
+    void FormCreate();
+    void FormShow();
+    void MImage1MouseMove(QPoint device);
+    void MImage1Click();
+    void ScanMouseEnter();
+    // An arrow key while the picker is shown: moves the pointer and reads the
+    // colour under it. False for any other key.
+    bool ArrowKey(int key, Qt::KeyboardModifiers modifiers);
+
+Q_SIGNALS:
+    // FormShow: the window the picker was opened from comes to the front.
+    void showing();
+    // A pointer move passed over `colour`.
+    void colourPassed(std::uint32_t colour);
+    // A click took `colour`; the picker is hiding.
+    void colourPicked(std::uint32_t colour);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void applyLayout();
+    void setCaption(const QString& text);
+
+    platform::Services services_;
+    TMImage* MImage1;
+    QLabel* Scan;
+    Shape* Shower;
+    PickerLayout layout_;
+    std::uint32_t PICKED_COLOR_ = 0;
+    QPoint origin_;                          // the snapshot's top-left device pixel
+    std::vector<platform::Monitor> monitors_; // as they were when the picker opened
+    class ArrowKeys;
+    std::unique_ptr<ArrowKeys> arrowKeys_;    // while shown
+};
+
+} // namespace dovetint

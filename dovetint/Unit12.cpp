@@ -1,0 +1,349 @@
+#include "Unit12.h"
+
+#include "MImage.h"
+#include "PALETTE.h"
+#include "Unit1.h"
+#include "code_box.h"
+#include "colour_routines.h"
+#include "controls.h"
+#include "skin.h"
+
+#include <QAction>
+#include <QBitmap>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <cmath>
+
+namespace dovetint {
+
+namespace {
+
+// Sets a box's text only when it differs (an equal write would move the caret).
+void writeText(QLineEdit* box, const QString& t)
+{
+    if (box->text() != t)
+        box->setText(t);
+}
+
+QString fromLatin1(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+TDovetint::TDovetint(platform::Services services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), services_(services)
+{
+    setObjectName(QStringLiteral("Dovetint"));
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    setFixedSize(115, 105);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(0xB3938E));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    buildControls();
+    connectHandlers();
+    FormCreate();
+}
+
+TDovetint::~TDovetint() = default;
+
+void TDovetint::buildControls()
+{
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    Image1 = named(new Image(this, QRect(0, 0, 115, 105), skin::MiniBackground()), "Image1");
+    Dial1 = named(new TMImage(this, QRect(4, 56, 106, 22), skin::MiniDial(false)), "Dial1");
+    Disp1 = named(new TMImage(this, QRect(4, 79, 106, 22), skin::MiniDisp(false)), "Disp1");
+    Min1 = named(new TMImage(this, QRect(77, 0, 16, 14), skin::MiniMin(false)), "Min1");
+    Close1 = named(new TMImage(this, QRect(93, 0, 16, 14), skin::MiniClose(false)), "Close1");
+    // The hover and pressed pictures, on hidden controls until FormCreate takes them.
+    Dial2 = named(new TMImage(this, QRect(4, 56, 106, 22), skin::MiniDial(true)), "Dial2");
+    Disp2 = named(new TMImage(this, QRect(4, 79, 106, 22), skin::MiniDisp(true)), "Disp2");
+    min2 = named(new TMImage(this, QRect(77, 0, 16, 14), skin::MiniMin(true)), "min2");
+    close2 = named(new TMImage(this, QRect(93, 0, 16, 14), skin::MiniClose(true)), "close2");
+    for (TMImage* hidden : {Dial2, Disp2, min2, close2})
+        hidden->hide();
+
+    Label1 = named(new QLabel(this), "Label1");
+    Label1->setGeometry(6, 23, 103, 13);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(skin::SansSerif(11));
+    QPalette lp = Label1->palette();
+    lp.setColor(QPalette::WindowText, ToQColor(0xE6CDCA));
+    Label1->setPalette(lp);
+
+    GetColorScreen = named(new QLineEdit(this), "GetColorScreen");
+    GetColorScreen->setGeometry(4, 37, 61, 19);
+    GetColorScreen->setFrame(false);
+    GetColorScreen->setFont(skin::SansSerif(11));
+    GetColorScreen->setTextMargins(2, 0, 0, 0);
+    QPalette bp = GetColorScreen->palette();
+    bp.setColor(QPalette::Base, ToQColor(0xE6CDCA));
+    bp.setColor(QPalette::Text, Qt::black);
+    GetColorScreen->setPalette(bp);
+    GetColorScreen->setContextMenuPolicy(Qt::CustomContextMenu);
+    GetColorScreen->installEventFilter(this);
+
+    RGBs = named(new Shape(this, QRect(64, 37, 46, 19), 0x704349), "RGBs"); // red 73, green 67, blue 112
+
+    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
+    N1 = PopupMenu1->addAction(QStringLiteral("Отмена"));
+    N1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    N2 = PopupMenu1->addAction(QStringLiteral("Копировать"));
+    N2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    N3 = PopupMenu1->addAction(QStringLiteral("Вставить"));
+    N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    N1->setObjectName(QStringLiteral("N1"));
+    N2->setObjectName(QStringLiteral("N2"));
+    N3->setObjectName(QStringLiteral("N3"));
+}
+
+void TDovetint::connectHandlers()
+{
+    connect(Image1, &Control::mouseDown, this, &TDovetint::Image1MouseDown);
+    connect(Image1, &Control::mouseMove, this, [this] { Image1MouseMove(); });
+    connect(Image1, &Control::mouseUp, this, [this] { Image1MouseUp(); });
+    connect(Dial1, &TMImage::mouseEnter, this, &TDovetint::Dial1MouseEnter);
+    connect(Dial1, &TMImage::mouseLeave, this, &TDovetint::Dial1MouseLeave);
+    connect(Dial1, &Control::click, this, &TDovetint::SpeedButton1Click);
+    connect(Disp1, &TMImage::mouseEnter, this, &TDovetint::Disp1MouseEnter);
+    connect(Disp1, &TMImage::mouseLeave, this, &TDovetint::Disp1MouseLeave);
+    connect(Disp1, &Control::click, this, &TDovetint::Disp1Click);
+    connect(Min1, &Control::mouseDown, this, [this] { Min1MouseDown(); });
+    connect(Min1, &Control::mouseUp, this, [this] { Min1MouseUp(); });
+    connect(Min1, &TMImage::mouseLeave, this, &TDovetint::Min1MouseLeave);
+    connect(Min1, &Control::click, this, &TDovetint::Min1Click);
+    connect(Close1, &Control::mouseDown, this, [this] { Close1MouseDown(); });
+    connect(Close1, &Control::mouseUp, this, [this] { Close1MouseUp(); });
+    connect(Close1, &TMImage::mouseLeave, this, &TDovetint::Close1MouseLeave);
+    connect(Close1, &Control::click, this, &TDovetint::Close1Click);
+    connect(GetColorScreen, &QLineEdit::textChanged, this, &TDovetint::GetColorScreenChange);
+    connect(GetColorScreen, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(GetColorScreen->mapToGlobal(at)); });
+    connect(N1, &QAction::triggered, this, &TDovetint::N1Click);
+    connect(N2, &QAction::triggered, this, &TDovetint::N2Click);
+    connect(N3, &QAction::triggered, this, &TDovetint::N3Click);
+}
+
+void TDovetint::useForms(TDisplay& display, TPALETTE_DIALOG& dialog)
+{
+    display_ = &display;
+    dialog_ = &dialog;
+    connect(&display, &TDisplay::showing, this, [this] { raise(); });
+    connect(&display, &TDisplay::colourPassed, this, &TDovetint::PickerMove);
+    connect(&display, &TDisplay::colourPicked, this, &TDovetint::PickerClick);
+}
+
+void TDovetint::FormCreate()
+{
+    // Each button's pictures are kept for the whole run; the hidden controls
+    // that held the hover and pressed ones go.
+    PIC_CLOSE = Close1->picture();
+    PIC_CLOSE_DOWN = close2->picture();
+    PIC_MIN = Min1->picture();
+    PIC_MIN_DOWN = min2->picture();
+    PIC_DIAL = Dial1->picture();
+    PIC_DIAL_HOT = Dial2->picture();
+    PIC_DISP = Disp1->picture();
+    PIC_DISP_HOT = Disp2->picture();
+    for (TMImage** hidden : {&close2, &min2, &Dial2, &Disp2}) {
+        delete *hidden;
+        *hidden = nullptr;
+    }
+    refreshMask();
+}
+
+void TDovetint::showPicture(TMImage* button, const QImage& picture)
+{
+    if (button->picture().constBits() == picture.constBits())
+        return;
+    button->setPicture(picture);
+    refreshMask();
+}
+
+void TDovetint::Dial1MouseEnter() { showPicture(Dial1, PIC_DIAL_HOT); }
+void TDovetint::Dial1MouseLeave() { showPicture(Dial1, PIC_DIAL); }
+void TDovetint::Disp1MouseEnter() { showPicture(Disp1, PIC_DISP_HOT); }
+void TDovetint::Disp1MouseLeave() { showPicture(Disp1, PIC_DISP); }
+void TDovetint::Min1MouseDown() { showPicture(Min1, PIC_MIN_DOWN); }
+void TDovetint::Min1MouseUp() { showPicture(Min1, PIC_MIN); }
+void TDovetint::Min1MouseLeave() { showPicture(Min1, PIC_MIN); }
+void TDovetint::Close1MouseDown() { showPicture(Close1, PIC_CLOSE_DOWN); }
+void TDovetint::Close1MouseUp() { showPicture(Close1, PIC_CLOSE); }
+void TDovetint::Close1MouseLeave() { showPicture(Close1, PIC_CLOSE); }
+
+void TDovetint::Min1Click()
+{
+    showMinimized();
+}
+
+void TDovetint::Close1Click()
+{
+    close();
+}
+
+QPoint TDovetint::pointer() const
+{
+    const QPointF p = services_.screen.toLogical(services_.pointer.position());
+    return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+}
+
+void TDovetint::Image1MouseDown(QMouseEvent* e)
+{
+    // The window manager moves the window where it can; elsewhere the moves do.
+    if (e->button() == Qt::LeftButton && services_.placement.startSystemMove(this))
+        return;
+    const QPoint p = pointer();
+    DRAG_DX = p.x() - x();
+    DRAG_DY = p.y() - y();
+    DRAGGING = true;
+}
+
+void TDovetint::Image1MouseMove()
+{
+    if (!DRAGGING)
+        return;
+    const QPoint p = pointer();
+    services_.placement.moveFrame(this, QPoint(p.x() - DRAG_DX, p.y() - DRAG_DY));
+}
+
+void TDovetint::Image1MouseUp()
+{
+    DRAGGING = false;
+}
+
+void TDovetint::GetColorScreenChange()
+{
+    const std::optional<std::uint32_t> c = CodeBoxColour(GetColorScreen->text().toLatin1().toStdString());
+    if (!c)
+        return;
+    Label1->setText(fromLatin1(ThreeNumberText(*c)));
+    setSwatch(*c);
+}
+
+void TDovetint::setSwatch(std::uint32_t colour)
+{
+    RGBs->setFill(colour);
+    const bool seeThrough = (colour & 0x00FFFFFFu) == kFuchsia;
+    if (seeThrough != swatchSeeThrough_) {
+        swatchSeeThrough_ = seeThrough;
+        refreshMask();
+    }
+}
+
+void TDovetint::setCode(const std::string& code)
+{
+    writeText(GetColorScreen, fromLatin1(code));
+}
+
+void TDovetint::SpeedButton1Click()
+{
+    if (!dialog_)
+        return;
+    const std::uint32_t c = RGBs->fill();
+    dialog_->IMPORT_COLOR(c, true);
+    UNDO_COLOR_ = c;
+    services_.dialogs.showModal(*dialog_);
+    const std::uint32_t chosen = dialog_->CUR_COLOR();
+    setCode(COLOR_TO_WEBTEXT(chosen, false));
+    setSwatch(SwatchAfterPalette(chosen));
+}
+
+void TDovetint::Disp1Click()
+{
+    if (display_)
+        display_->Open(SCREEN_SNAPSHOT(services_.screen));
+}
+
+void TDovetint::PickerMove(std::uint32_t colour)
+{
+    setCode(COLOR_TO_WEBTEXT(colour, false));
+}
+
+void TDovetint::PickerClick(std::uint32_t colour)
+{
+    setSwatch(colour);
+    Label1->setText(fromLatin1(ThreeNumberText(colour)));
+    setCode(COLOR_TO_WEBTEXT(colour, false));
+}
+
+void TDovetint::N1Click()
+{
+    setCode(COLOR_TO_WEBTEXT(UNDO_COLOR_, false));
+    setSwatch(UNDO_COLOR_);
+}
+
+void TDovetint::N2Click()
+{
+    GetColorScreen->selectAll();
+    QGuiApplication::clipboard()->setText(GetColorScreen->selectedText());
+    GetColorScreen->setSelection(0, 0);
+}
+
+void TDovetint::N3Click()
+{
+    GetColorScreen->clear();
+    GetColorScreen->paste();
+}
+
+void TDovetint::refreshMask()
+{
+    // The window as it paints, mask or not, at one pixel per logical pixel.
+    QPixmap shot(size());
+    shot.fill(Qt::black);
+    render(&shot, QPoint(), QRegion(),
+           QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    setMask(shot.createMaskFromColor(ToQColor(kFuchsia), Qt::MaskInColor));
+}
+
+void TDovetint::setVisible(bool visible)
+{
+    if (visible && !placed_) {
+        // Centred on the primary monitor the first time; later showings keep the place.
+        placed_ = true;
+        const QRect desktop = services_.screen.toLogical(services_.screen.geometry());
+        services_.placement.moveFrame(this, QPoint(desktop.x() + (desktop.width() - width()) / 2,
+                                                   desktop.y() + (desktop.height() - height()) / 2));
+    }
+    QWidget::setVisible(visible);
+}
+
+void TDovetint::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        Q_EMIT closed();
+}
+
+bool TDovetint::eventFilter(QObject* watched, QEvent* e)
+{
+    // The code box's menu items answer their shortcuts before the box's own
+    // undo, copy and paste do.
+    if (watched == GetColorScreen && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QKeySequence pressed(k->keyCombination());
+        for (QAction* item : {N1, N2, N3}) {
+            if (pressed != item->shortcut())
+                continue;
+            if (e->type() == QEvent::ShortcutOverride)
+                e->accept(); // comes back as a key press
+            else
+                item->trigger();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+} // namespace dovetint

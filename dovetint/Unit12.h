@@ -1,0 +1,126 @@
+#pragma once
+// TDovetint, the mini window: a skinned 115 x 105 window without a frame that
+// shows one colour as a swatch (RGBs), as a web code in an editable code box
+// (GetColorScreen) and as three numbers (Label1). Its picture buttons open the
+// palette dialog (Dial1) and the snapshot picker (Disp1), minimise (Min1) and
+// close (Close1); dragging its background moves it.
+//
+// Every pixel of the window in exact fuchsia (0x00FF00FF), of the skin or of
+// the swatch, shows what lies behind it: the window is cut to the rest (a
+// window shape, so clicks there reach what lies behind too).
+//
+// Centred on the primary monitor the first time it is shown; not above other
+// windows. Closing it ends the program (closed()).
+
+#include "platform/services.h"
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace dovetint {
+
+class Image;
+class Shape;
+class TDisplay;
+class TMImage;
+class TPALETTE_DIALOG;
+
+class TDovetint : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the controls, each named as in the form, and runs FormCreate.
+    explicit TDovetint(platform::Services services);
+    ~TDovetint() override;
+
+    // The picker and the palette dialog, created after this window; the mini
+    // window opens them and the picker's colours come to it.
+    void useForms(TDisplay& display, TPALETTE_DIALOG& dialog);
+
+    // The swatch colour when the palette dialog was last opened (black before).
+    std::uint32_t UNDO_COLOR() const { return UNDO_COLOR_; }
+
+    // Handlers.
+    void FormCreate();
+    void SpeedButton1Click();
+    void Image1MouseDown(QMouseEvent* e);
+    void Image1MouseMove();
+    void Image1MouseUp();
+    void Dial1MouseEnter();
+    void Dial1MouseLeave();
+    void Disp1MouseEnter();
+    void Disp1MouseLeave();
+    void Min1MouseDown();
+    void Min1MouseUp();
+    void Min1MouseLeave();
+    void Close1MouseDown();
+    void Close1MouseUp();
+    void Close1MouseLeave();
+    void Close1Click();
+    void Min1Click();
+    void Disp1Click();
+    void GetColorScreenChange();
+    void N1Click();
+    void N2Click();
+    void N3Click();
+
+    // The picker's colours: one passed over (the code box follows) and the one
+    // clicked (swatch, numbers and code box).
+    void PickerMove(std::uint32_t colour);
+    void PickerClick(std::uint32_t colour);
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    void setVisible(bool visible) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void setSwatch(std::uint32_t colour);
+    void setCode(const std::string& code);
+    void showPicture(TMImage* button, const QImage& picture);
+    // Cuts the window to what is not fuchsia in it, as it paints now.
+    void refreshMask();
+    QPoint pointer() const;  // the pointer in logical pixels
+
+    platform::Services services_;
+    TDisplay* display_ = nullptr;
+    TPALETTE_DIALOG* dialog_ = nullptr;
+
+    Image* Image1;
+    TMImage* Dial1;
+    TMImage* Disp1;
+    TMImage* Min1;
+    TMImage* Close1;
+    TMImage* Dial2;
+    TMImage* Disp2;
+    TMImage* min2;
+    TMImage* close2;
+    QLabel* Label1;
+    QLineEdit* GetColorScreen;
+    Shape* RGBs;
+    QMenu* PopupMenu1;
+    QAction* N1;
+    QAction* N2;
+    QAction* N3;
+
+    std::uint32_t UNDO_COLOR_ = 0;
+    int DRAG_DX = 0;
+    int DRAG_DY = 0;
+    bool DRAGGING = false;
+    QImage PIC_CLOSE, PIC_CLOSE_DOWN, PIC_MIN, PIC_MIN_DOWN, PIC_DIAL, PIC_DIAL_HOT, PIC_DISP, PIC_DISP_HOT;
+
+    bool placed_ = false;
+    bool swatchSeeThrough_ = false;
+};
+
+} // namespace dovetint

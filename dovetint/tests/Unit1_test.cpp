@@ -1,0 +1,277 @@
+#include "Unit1.h"
+
+#include "MImage.h"
+#include "controls.h"
+#include "program_fixture.h"
+
+#include <QCursor>
+#include <QSignalSpy>
+
+using namespace dovetint;
+using namespace dovetint::testing;
+
+namespace {
+
+// Rows print as their names.
+template <class Case>
+auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
+{
+    return os << c.name;
+}
+
+const QString kCaption = QStringLiteral("Кликните по экрану чтобы взять цвет");
+
+class Picker : public Program {
+protected:
+    QWidget* image() const { return on(*display, "MImage1"); }
+    QLabel* scan() const { return on<QLabel>(*display, "Scan"); }
+    Shape* shower() const { return on<Shape>(*display, "Shower"); }
+
+    // Disp1 clicked with the pointer at device pixel `pointer`.
+    void openPicker(QPoint pointer = QPoint(600, 500))
+    {
+        // Away from the label's corner, whatever an earlier test left it on.
+        QCursor::setPos(QPoint(790, 590));
+        showMini();
+        fakes.pointer.pos = pointer;
+        click(control("Disp1"));
+        ASSERT_TRUE(display->isVisible());
+    }
+    // The pointer moved onto a picker pixel (its own logical coordinates), as
+    // the window system reports it (anywhere on the desktop, which the offscreen
+    // cursor would not reach).
+    void moveTo(QPoint local)
+    {
+        fakes.pointer.pos = fakes.screen.toDevice(display->mapToGlobal(QPointF(local)));
+        QTest::mouseMove(display->windowHandle(), local);
+    }
+    // One-pixel stripes of distinct colours, columns x0.. of the desktop.
+    std::vector<std::uint32_t> stripes(int x0, int count)
+    {
+        std::vector<std::uint32_t> colours;
+        for (int i = 0; i < count; ++i) {
+            colours.push_back(rgb(10 + 20 * i, 200 - 15 * i, (37 * i) % 256));
+            fakes.screen.fill(QRect(x0 + i, fakes.screen.desktop().top(), 1, fakes.screen.desktop().height()),
+                              colours.back());
+        }
+        return colours;
+    }
+};
+
+TEST_F(Picker, CreatedHiddenAboveEverythingWithoutAFrame)
+{
+    EXPECT_FALSE(display->isVisible());
+    EXPECT_EQ(display->windowTitle(), QStringLiteral("Display"));
+    EXPECT_TRUE(display->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(display->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(scan()->text(), kCaption);
+    EXPECT_EQ(scan()->font().pixelSize(), 19);
+    EXPECT_EQ(scan()->height(), 22);
+    // At creation the swatch stands at the label's width less its left, square.
+    EXPECT_EQ(shower()->geometry(), QRect(scan()->width() - 16, 36, 22, 22));
+    EXPECT_EQ(shower()->fill(), 0xFFFFFFu);
+    EXPECT_TRUE(shower()->hasPen());
+}
+
+TEST_F(Picker, OpensOverTheWholeFrozenDesktopWithTheLabelInTheCorner)
+{
+    fakes.screen.fill(QRect(0, 0, 1280, 1024), rgb(51, 102, 204));
+    fakes.screen.fill(QRect(700, 300, 10, 10), rgb(200, 10, 10));
+    QSignalSpy showing(display.get(), &TDisplay::showing);
+    openPicker();
+    EXPECT_EQ(fakes.screen.snapshots, 1);
+    EXPECT_EQ(showing.count(), 1);
+    EXPECT_EQ(display->geometry(), QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(image()->geometry(), display->rect());
+    EXPECT_EQ(display->picture().size(), QSize(1280, 1024));
+    EXPECT_EQ(display->picture().pixel(705, 305) & 0xFFFFFF, 0xC80A0Au);
+    EXPECT_EQ(scan()->pos(), QPoint(0, 0));
+    EXPECT_EQ(shower()->geometry(), QRect(scan()->width() - 22, 22, 22, 22));
+
+    // The screen changes under the picker; what it picks is what was frozen.
+    fakes.screen.fill(QRect(0, 0, 1280, 1024), rgb(0, 0, 0));
+    moveTo(QPoint(705, 305));
+    EXPECT_EQ(display->PICKED_COLOR(), rgb(200, 10, 10));
+}
+
+TEST_F(Picker, EveryMoveShowsTheCodeAndTheMiniWindowFollows)
+{
+    fakes.screen.fill(QRect(0, 0, 1280, 1024), rgb(51, 102, 204));
+    fakes.screen.fill(QRect(400, 400, 1, 1), rgb(255, 136, 0));
+    openPicker();
+    QSignalSpy passed(display.get(), &TDisplay::colourPassed);
+
+    moveTo(QPoint(600, 600));
+    EXPECT_EQ(scan()->text(), kCaption + QStringLiteral("  #3366CC  "));
+    EXPECT_EQ(scan()->size(), scan()->sizeHint());
+    EXPECT_EQ(shower()->fill(), rgb(51, 102, 204));
+    EXPECT_EQ(shower()->geometry(), QRect(scan()->width(), 0, 22, 22));
+    EXPECT_EQ(code(), "#3366CC");
+    EXPECT_EQ(numbers(), "51 - 102 - 204");
+    EXPECT_EQ(swatch(), rgb(51, 102, 204));
+
+    moveTo(QPoint(400, 400));
+    EXPECT_EQ(scan()->text(), kCaption + QStringLiteral("  #FF8800  "));
+    EXPECT_EQ(code(), "#FF8800");
+    EXPECT_EQ(numbers(), "255 - 136 - 0");
+    ASSERT_EQ(passed.count(), 2);
+    EXPECT_EQ(passed[1][0].value<std::uint32_t>(), rgb(255, 136, 0));
+    EXPECT_TRUE(display->isVisible());
+}
+
+TEST_F(Picker, ClickHandsTheColourOverAndLetsTheSnapshotGo)
+{
+    fakes.screen.fill(QRect(0, 0, 1280, 1024), rgb(18, 52, 86));
+    openPicker();
+    moveTo(QPoint(900, 700));
+    QSignalSpy picked(display.get(), &TDisplay::colourPicked);
+    click(image());
+    EXPECT_FALSE(display->isVisible());
+    EXPECT_TRUE(display->picture().isNull());
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(code(), "#123456");
+    EXPECT_EQ(numbers(), "18 - 52 - 86");
+    EXPECT_EQ(swatch(), rgb(18, 52, 86));
+
+    // Picked fuchsia is shown as it is: the swatch lets the desktop through.
+    fakes.screen.fill(QRect(0, 0, 1280, 1024), 0xFF00FFu);
+    openPicker();
+    moveTo(QPoint(901, 700));
+    click(image());
+    EXPECT_EQ(code(), "#FF00FF");
+    EXPECT_EQ(swatch(), 0xFF00FFu);
+    EXPECT_FALSE(mini.mask().contains(QPoint(80, 46)));
+}
+
+TEST_F(Picker, PressOrRightClickTakeNothing)
+{
+    openPicker();
+    moveTo(QPoint(10, 700));
+    click(image(), Qt::RightButton);
+    EXPECT_TRUE(display->isVisible());
+    QTest::mousePress(image(), Qt::LeftButton, {}, QPoint(10, 700));
+    EXPECT_TRUE(display->isVisible());
+    QTest::mouseRelease(image(), Qt::LeftButton, {}, QPoint(10, 700));
+    EXPECT_FALSE(display->isVisible());
+}
+
+TEST_F(Picker, LabelStepsOutOfThePointersWayDownTheTopTenth)
+{
+    fakes.screen.setMonitors({platform::Monitor::scaled(QRect(0, 0, 1024, 768), 1.0)});
+    fakes.screen.fill(QRect(0, 0, 1024, 200), rgb(90, 0, 0));
+    fakes.screen.fill(QRect(0, 200, 1024, 568), rgb(0, 90, 0));
+    openPicker(QPoint(500, 500));
+    moveTo(QPoint(500, 500));
+    ASSERT_EQ(scan()->y(), 0);
+    for (int top : {22, 44, 66, 88, 0}) {
+        // The pointer jumps onto the label where it stands now, straight from
+        // where it last touched it.
+        moveTo(scan()->geometry().center());
+        EXPECT_EQ(scan()->y(), top);
+        EXPECT_EQ(scan()->x(), 0);
+        EXPECT_EQ(shower()->geometry(), QRect(scan()->width(), top, 22, 22));
+    }
+    // Moves over the label read no colour: the last one read stays.
+    EXPECT_EQ(display->PICKED_COLOR(), rgb(0, 90, 0));
+    moveTo(QPoint(500, 150));
+    EXPECT_EQ(display->PICKED_COLOR(), rgb(90, 0, 0));
+}
+
+// ---- Arrow keys move the pointer one device pixel, ten with Shift ----
+
+TEST_F(Picker, ArrowKeysNudgeThePointerAndTheColourFollows)
+{
+    const std::vector<std::uint32_t> colours = stripes(100, 12);
+    openPicker(QPoint(100, 300));
+    moveTo(QPoint(100, 300));
+    ASSERT_EQ(display->PICKED_COLOR(), colours[0]);
+
+    // The keys go to the window that has the keyboard: the mini window's code box.
+    QLineEdit* box = codeBox();
+    box->setFocus();
+    const int caret = box->cursorPosition();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QPoint pointer;
+        std::uint32_t colour;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, {}, {101, 300}, colours[1]},
+        {Qt::Key_Right, {}, {102, 300}, colours[2]},
+        {Qt::Key_Left, {}, {101, 300}, colours[1]},
+        {Qt::Key_Right, Qt::ShiftModifier, {111, 300}, colours[11]},
+        {Qt::Key_Down, {}, {111, 301}, colours[11]},
+        {Qt::Key_Up, Qt::ShiftModifier, {111, 291}, colours[11]},
+        {Qt::Key_Left, Qt::ShiftModifier, {101, 291}, colours[1]},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(box, s.key, s.mods);
+        EXPECT_EQ(fakes.pointer.pos, s.pointer);
+        EXPECT_EQ(display->PICKED_COLOR(), s.colour);
+        EXPECT_EQ(code(), COLOR_TO_WEBTEXT(s.colour, false));
+    }
+    EXPECT_EQ(box->cursorPosition(), caret);  // the box never saw the arrows
+
+    // Other keys go on to the box; once the picker is gone the arrows do too.
+    QTest::keyClick(box, Qt::Key_Home);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    click(image());
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_EQ(box->cursorPosition(), 1);
+    EXPECT_EQ(fakes.pointer.pos, QPoint(101, 291));
+}
+
+// ---- Scaled and several monitors ----
+
+TEST_F(Picker, ScaledScreenPicksTheDevicePixelUnderThePointer)
+{
+    // Scale 2: the picker covers 640 x 512 logical pixels of 1280 x 1024 device ones.
+    fakes.screen.setMonitors({platform::Monitor::scaled(QRect(0, 0, 640, 512), 2.0)});
+    const std::vector<std::uint32_t> colours = stripes(100, 3);
+    openPicker(QPoint(100, 120));
+    EXPECT_EQ(display->geometry(), QRect(0, 0, 640, 512));
+    EXPECT_EQ(display->picture().size(), QSize(1280, 1024));
+    QTest::mouseMove(display->windowHandle(), QPoint(50, 60));  // device pixel 100, 120
+    EXPECT_EQ(display->PICKED_COLOR(), colours[0]);
+    QTest::keyClick(codeBox(), Qt::Key_Right);
+    EXPECT_EQ(fakes.pointer.pos, QPoint(101, 120));
+    EXPECT_EQ(display->PICKED_COLOR(), colours[1]);
+    QTest::mouseMove(display->windowHandle(), QPoint(51, 60));  // device pixel 102
+    EXPECT_EQ(display->PICKED_COLOR(), colours[2]);
+}
+
+TEST_F(Picker, CoversEveryMonitorAndPlacesTheLabelOnThePointersOne)
+{
+    // The primary monitor, and a smaller one to its left (negative offsets).
+    fakes.screen.setMonitors({platform::Monitor::scaled(QRect(0, 0, 1280, 1024), 1.0),
+                              platform::Monitor::scaled(QRect(-1024, 256, 1024, 768), 1.0)});
+    fakes.screen.fill(QRect(-1024, 256, 1024, 768), rgb(0, 128, 0));
+    fakes.screen.fill(QRect(-1, 700, 1, 1), rgb(1, 2, 3));
+    fakes.screen.fill(QRect(0, 0, 1280, 1024), rgb(0, 0, 128));
+    openPicker(QPoint(-500, 600));  // opened from the left monitor
+    EXPECT_EQ(display->geometry(), QRect(-1024, 0, 2304, 1024));
+    EXPECT_EQ(display->picture().size(), QSize(2304, 1024));
+    EXPECT_EQ(scan()->pos(), QPoint(0, 256));
+
+    moveTo(QPoint(1023, 700));  // device -1, 700
+    EXPECT_EQ(display->PICKED_COLOR(), rgb(1, 2, 3));
+    EXPECT_EQ(scan()->pos(), QPoint(0, 256));
+    moveTo(QPoint(600, 100));  // the gap above the left monitor reads black
+    EXPECT_EQ(display->PICKED_COLOR(), 0u);
+
+    moveTo(QPoint(1024 + 640, 512));  // onto the primary monitor
+    EXPECT_EQ(display->PICKED_COLOR(), rgb(0, 0, 128));
+    EXPECT_EQ(scan()->pos(), QPoint(1024, 0));
+    EXPECT_EQ(shower()->geometry(), QRect(1024 + scan()->width(), 0, 22, 22));
+    // The label's steps are the primary monitor's: a tenth of 1024.
+    for (int top : {22, 44, 66, 88, 110, 0}) {
+        moveTo(scan()->geometry().center());
+        EXPECT_EQ(scan()->y(), top);
+        moveTo(QPoint(1024 + 640, 512));
+    }
+    click(image());
+    EXPECT_EQ(code(), "#000080");
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+# The snapshot picker on a real X server: opened from the mini window, it
+# freezes the screen; the mini window's code box follows the pointer live (read
+# with "Копировать"'s Ctrl+C, which stays with the mini window, and the X
+# clipboard), also when the arrow keys move the pointer one pixel (Shift: ten)
+# across one-pixel stripes; the label steps out of the pointer's way down the
+# top tenth of the screen with the swatch beside it; a click hands the colour
+# over and the picker goes.
+source "$E2E_LIB"
+source "$(dirname "$0")/lib_dovetint.sh"
+
+# The root window: blue, with one-pixel stripes at x 600, 601, 602 and 611.
+convert -size 1280x1024 xc:'#3366CC' \
+  -fill '#C00000' -draw 'rectangle 600,300 600,700' -fill '#00C000' -draw 'rectangle 601,300 601,700' \
+  -fill '#0000C0' -draw 'rectangle 602,300 602,700' -fill '#C0C000' -draw 'rectangle 611,300 611,700' \
+  "$E2E_TMP/stripes.png"
+display -window root "$E2E_TMP/stripes.png" || true  # ends with 1 even when the root shows it
+expect_eq "stripe at 601" "00C000" "$(pixel 601 350)"
+
+dv_start_mini
+dv_mini_click 57 90
+wait_window "$DV_PICKER" >/dev/null
+sleep 0.4
+
+# Frozen: the root changes under the picker, the picker still shows it as it was.
+xsetroot -solid '#FF0000'
+sleep 0.2
+expect_eq "frozen screen" "3366CC" "$(pixel 5 1000)"
+expect_eq "frozen stripe" "00C000" "$(pixel 601 350)"
+expect_eq "label in the top-left corner" "000000" "$(pixel 1 1)"
+
+# ctrl+c: the mini window's "Копировать" on its code box.
+live_code() {
+  xdotool key ctrl+c
+  sleep 0.2
+  clipboard
+}
+xdotool mousemove --sync 600 350
+sleep 0.2
+expect_eq "code following the pointer" "#C00000" "$(live_code)"
+# pressed keys: pointer and code after each
+while read -r keys where code; do
+  xdotool key --delay 80 $keys
+  sleep 0.3
+  expect_eq "pointer after $keys" "$where" "$(pointer | tr ' ' ,)"
+  expect_eq "code after $keys" "$code" "$(live_code)"
+done <<'ROWS'
+Right 601,350 #00C000
+Right 602,350 #0000C0
+shift+Right 612,350 #3366CC
+Left 611,350 #C0C000
+shift+Down 611,360 #C0C000
+shift+Up 611,350 #C0C000
+ROWS
+# The swatch beside the label shows the colour too.
+row=$(import -window root -crop 800x1+0+11 -depth 8 txt:- 2>/dev/null)
+[[ "$row" == *"#C0C000"* ]] || fail "swatch does not show the colour"
+
+# The label steps down when the pointer reaches it, then goes back to the top.
+for top in 22 44 66 88 110 0; do
+  xdotool mousemove --sync 20 $(( (top == 0 ? 110 : top - 22) + 11 ))
+  sleep 0.3
+  expect_eq "label at top $top" "000000" "$(pixel 1 $((top + 1)))"
+  [[ $top -eq 0 ]] || expect_eq "label gone from $((top - 22))" "3366CC" "$(pixel 1 $((top - 21)))"
+done
+
+# A click takes the colour under the pointer and the picker goes.
+xdotool mousemove --sync 611 350
+sleep 0.2
+xdotool click 1
+sleep 0.5
+[[ -z "$(xdotool search --onlyvisible --name "^$DV_PICKER\$" 2>/dev/null)" ]] || fail "picker still shown"
+expect_eq "swatch of the picked colour" "C0C000" "$(dv_swatch)"
+expect_eq "picked code" "#C0C000" "$(dv_mini_code)"
+expect_eq "the live screen again" "FF0000" "$(pixel 5 1000)"
+dv_quit
+xsetroot -solid '#000000'
