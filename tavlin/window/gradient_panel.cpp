@@ -2,21 +2,18 @@
 
 #include "window/Unit1.h"  // TColorDialog
 #include "window/colour_shape.h"
+#include "window/owner_drawn_combo.h"
 #include "window/shape_outline.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include <algorithm>
@@ -30,19 +27,23 @@ QColor qColour(Colour c)
     return QColor(Red(c), Green(c), Blue(c));
 }
 
-// One item of the decomposed list in `r`: the background, the number and the
-// text, and the framed swatch, where LayoutDecomposedItem puts them.
-void PaintDecomposedItem(QPainter& p, const QRect& r, int index, const QString& text, Colour colour,
-                         bool selected, const QPalette& palette)
+// ComboBox3DrawItem: item `index` in `r`, in the colours the list gives it: the
+// background, the number and the text, and the framed swatch where
+// LayoutDecomposedItem puts them. In the closed box, whose text field starts right
+// of x = 2, the number starts at the field's edge.
+void DrawDecomposedItem(QPainter& p, const QRect& r, int index, const QString& text, Colour colour,
+                        const ItemColours& colours)
 {
     p.save();
-    p.fillRect(r, selected ? palette.highlight() : palette.base());
-    p.setPen(selected ? palette.highlightedText().color() : palette.text().color());
+    p.setClipRect(r, Qt::IntersectClip);
+    p.fillRect(r, colours.background);
+    p.setPen(colours.text);
     const DecomposedItemLayout l = LayoutDecomposedItem(index, r);
     const int h = kDecomposedItemHeight;
-    p.drawText(QRect(l.numberAt, QSize(l.swatch.left() - l.numberAt.x(), h)), Qt::AlignLeft | Qt::AlignTop,
+    const QPoint numberAt(std::max(l.numberAt.x(), r.left()), l.numberAt.y());
+    p.drawText(QRect(numberAt, QSize(std::max(0, l.swatch.left() - numberAt.x()), h)), Qt::AlignLeft | Qt::AlignTop,
                l.number);
-    p.drawText(QRect(l.textAt, QSize(qMax(0, r.right() + 1 - l.textAt.x()), h)), Qt::AlignLeft | Qt::AlignTop,
+    p.drawText(QRect(l.textAt, QSize(std::max(0, r.right() + 1 - l.textAt.x()), h)), Qt::AlignLeft | Qt::AlignTop,
                text);
     p.fillRect(l.swatch, qColour(colour));
     p.setPen(QPen(Qt::black, 0));
@@ -50,68 +51,6 @@ void PaintDecomposedItem(QPainter& p, const QRect& r, int index, const QString& 
     p.drawRect(l.swatch.adjusted(0, 0, -1, -1));
     p.restore();
 }
-
-// ComboBox3DrawItem for the open list: items of a fixed height, drawn from the
-// decomposition's tables.
-class DecomposedItemDelegate final : public QStyledItemDelegate {
-public:
-    DecomposedItemDelegate(QObject* parent, const Decomposition& d) : QStyledItemDelegate(parent), d_(d) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const int i = index.row();
-        const Colour c = i >= 0 && i < kDecomposedMax ? d_.DecomposedColors[static_cast<std::size_t>(i)] : 0;
-        p->setFont(option.font);
-        PaintDecomposedItem(*p, option.rect, i, index.data().toString(), c,
-                            (option.state & QStyle::State_Selected) != 0, option.palette);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kDecomposedItemHeight);
-    }
-
-private:
-    const Decomposition& d_;
-};
-
-// The owner-drawn drop-down list ComboBox3: the closed box shows the chosen item
-// drawn as the list draws it (highlighted while the box has the focus), nothing
-// while no item is chosen.
-class DecomposedList final : public QComboBox {
-public:
-    DecomposedList(QWidget* parent, const Decomposition& d) : QComboBox(parent), d_(d)
-    {
-        setItemDelegate(new DecomposedItemDelegate(this, d));
-        if (auto* list = qobject_cast<QListView*>(view()))
-            list->setUniformItemSizes(true);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        QStyleOptionComboBox opt;
-        initStyleOption(&opt);
-        opt.currentText.clear();
-        opt.currentIcon = QIcon();
-        style()->drawComplexControl(QStyle::CC_ComboBox, &opt, &p, this);
-        const int i = currentIndex();
-        if (i < 0)
-            return;
-        // The item at its list height, in the middle of the box's text field, from
-        // x = 2 on, where its number starts.
-        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-        const int left = std::min(field.left(), 2);
-        const QRect item(left, field.top() + (field.height() - kDecomposedItemHeight) / 2,
-                         field.right() + 1 - left, kDecomposedItemHeight);
-        p.setClipRect(item.intersected(rect().adjusted(1, 1, -1, -1)));
-        const Colour c = i < kDecomposedMax ? d_.DecomposedColors[static_cast<std::size_t>(i)] : 0;
-        PaintDecomposedItem(p, item, i, itemText(i), c, hasFocus(), palette());
-    }
-
-private:
-    const Decomposition& d_;
-};
 
 // The count field SpinEdit: a line edit with its up and down buttons inside at the
 // right. Entering it by the keyboard leaves its text unselected.
@@ -199,9 +138,12 @@ GradientPanel::GradientPanel(QWidget* form, platform::Services& services, TColor
 
     Button3 = makeButton(this, QStringLiteral("Разложить"), QRect(102, 108, 90, 22), QStringLiteral("Разложить"));
 
-    ComboBox3 = new DecomposedList(this, decomposition_);
+    ComboBox3 = new OwnerDrawnCombo(this, [this](QPainter& p, int index, const QRect& r, const ItemColours& c) {
+        const Colour colour =
+            index >= 0 && index < kDecomposedMax ? decomposition_.DecomposedColors[static_cast<std::size_t>(index)] : 0;
+        DrawDecomposedItem(p, r, index, ComboBox3->itemText(index), colour, c);
+    });
     ComboBox3->setGeometry(6, 134, 188, 22);
-    ComboBox3->setMaxVisibleItems(8);
 
     // The controls go by their names, so tests find them without reaching in here.
     const std::pair<QWidget*, const char*> names[] = {
@@ -307,8 +249,7 @@ void GradientPanel::Button3Click()
     items.reserve(decomposition_.count);
     for (int i = 0; i < decomposition_.count; ++i)
         items.append(QString::fromStdString(decomposition_.DecomposedTexts[static_cast<std::size_t>(i)]));
-    ComboBox3->addItems(items);
-    ComboBox3->setCurrentIndex(-1);
+    ComboBox3->appendItems(items);  // none chosen
 }
 
 void GradientPanel::setSpinEditText(const QString& text)

@@ -16,12 +16,12 @@
 #include <QGroupBox>
 #include <QImage>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 class ColourShape;
+class OwnerDrawnCombo;
 class ShapeOutline;
 class TColorDialog;
 
@@ -85,5 +85,5 @@ private:
     QToolButton* SpinEditUp;
     QToolButton* SpinEditDown;
     QPushButton* Button3;
-    QComboBox* ComboBox3;
+    OwnerDrawnCombo* ComboBox3;
 };

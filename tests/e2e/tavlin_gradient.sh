@@ -16,6 +16,7 @@ COPY=(172 416)
 SPIN=(256 366)      # SpinEdit (6,108; 90 x 22 in the group at 210,247)
 DECOMPOSE=(357 366) # Button3 (102,108)
 LIST=(310 392)      # ComboBox3 (6,134; 188 x 22)
+LIST_BOTTOM=403
 SWATCH_X=266        # inside an item's swatch (x 36..75 of the list)
 STRIP=(216 311)     # Image5's top-left (6,64)
 FAR=(900 700)
@@ -49,12 +50,13 @@ sleep 0.3
 expect_eq "third of five" "#7E7E7E" "$(copied_code)"
 [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_gradient_chosen.png"
 
-# The open list puts the chosen item over the box; the fifth lies two rows below.
+# The list drops down below the box, 16 pixels an item: the fifth item's middle.
+FIFTH=$((LIST_BOTTOM + 4 * 16 + 8))
 at "${LIST[@]}"
 sleep 0.5
 [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_gradient_list.png"
-expect_eq "the fifth item's swatch" "FCFCFC" "$(pixel $((WX + SWATCH_X)) $((WY + LIST[1] + 32)))"
-at "${LIST[0]}" $((LIST[1] + 32))
+expect_eq "the fifth item's swatch" "FCFCFC" "$(pixel $((WX + SWATCH_X)) $((WY + FIFTH)))"
+at "${LIST[0]}" "$FIFTH"
 sleep 0.3
 expect_eq "fifth of five" "#FCFCFC" "$(copied_code)"
 
