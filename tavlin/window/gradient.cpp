@@ -331,4 +331,11 @@ QString UpdateCountField(const QString& text, CountEvent event)
     return text;
 }
 
+std::optional<QString> CountFieldKeyError(const QString& text)
+{
+    if (text.isEmpty() || platform::parseInteger(text))
+        return std::nullopt;
+    return NotIntegerMessage(text);
+}
+
 } // namespace tavlin

@@ -200,16 +200,21 @@ enum class CountEvent {
     StepDown,     // the down button or the Down key
 };
 
-// What the field's text becomes on `event`. No event shows a message:
-// - KeyReleased: an empty text stays. A text that is not an integer stays, with
-//   no message: it may be half typed (the "-" of "-5"), and the decomposition
-//   reports it when it is asked for. An integer above 255 becomes "255", one
-//   below 2 becomes "2"; others stay as typed ("007" stays).
+// What the field's text becomes on `event`:
+// - KeyReleased: an empty text stays. A text that is not an integer stays as
+//   typed (CountFieldKeyError gives the message the release shows). An integer
+//   above 255 becomes "255", one below 2 becomes "2"; others stay as typed ("007"
+//   stays).
 // - FocusLost: an empty text becomes "2" (it is taken as 1, then held to the
 //   range); an integer outside 2..255 becomes the nearer bound; anything else,
 //   a text that is not an integer included, stays.
 // - StepUp / StepDown: the value (kCountMin for a text that is not an integer)
 //   plus or minus 1, held to 2..255, in decimal.
 QString UpdateCountField(const QString& text, CountEvent event);
+
+// The conversion message that a key release in the field shows: its text is not
+// empty and not an integer (a lone "-" or "+", a decimal point). Nothing for an
+// empty text or an integer. Every release counts, Shift and the arrows included.
+std::optional<QString> CountFieldKeyError(const QString& text);
 
 } // namespace tavlin

@@ -262,6 +262,8 @@ void GradientPanel::setSpinEditText(const QString& text)
 void GradientPanel::SpinEditKeyUp()
 {
     setSpinEditText(UpdateCountField(SpinEdit->text(), CountEvent::KeyReleased));
+    if (const auto error = CountFieldKeyError(SpinEdit->text()))
+        services_.dialogs.error(window(), *error);
 }
 
 void GradientPanel::SpinEditExit()

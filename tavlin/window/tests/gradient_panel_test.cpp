@@ -316,6 +316,8 @@ struct TypedCase {
     const char* name;
     const char* keys;   // typed into the emptied field; '.' stands for the decimal point
     const char* text;   // the field's text afterwards
+    int messages = 0;     // conversion messages shown on the way (one per release over a non-integer)
+    const char* quoted = ""; // the text each of them quotes; '.' stands for the decimal point
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
@@ -328,10 +330,10 @@ const TypedCase kTyped[] = {
     {"InRangeStays", "37", "37"},
     // The "1" is held to 2 at its own release, before the "7" comes.
     {"ATeenStartsAsTwo", "17", "27"},
-    {"MinusFiveBecomes2", "-5", "2"},
-    {"LoneMinusStays", "-", "-"},
-    {"LonePlusStays", "+", "+"},
-    {"DecimalPointStays", "2.", "2."},
+    {"MinusFiveBecomes2", "-5", "2", 1, "-"},
+    {"LoneMinusStaysAndSaysSo", "-", "-", 1, "-"},
+    {"LonePlusStaysAndSaysSo", "+", "+", 1, "+"},
+    {"DecimalPointStaysAndSaysSo", "2.", "2.", 1, "2."},
     {"LettersAndSpacesAreDiscarded", "a 7x", "7"},
     {"AtMostThreeCharacters", "2345", "234"},
     {"ReturnIsDiscarded", "5\r", "5"},
@@ -339,9 +341,9 @@ const TypedCase kTyped[] = {
 
 class CountTyping : public GradientTest, public ::testing::WithParamInterface<TypedCase> {};
 
-// The message of a text that is not an integer waits for "Разложить": typing
-// "-5" shows nothing after its "-".
-TEST_P(CountTyping, KeyReleasesClampAndNoMessageInterruptsTheTyping)
+// Key releases hold the count to 2..255 as it is typed, and each release over a
+// text that is not an integer shows the conversion message.
+TEST_P(CountTyping, KeyReleasesClampAndReportATextThatIsNoInteger)
 {
     QString keys = QString::fromLatin1(GetParam().keys);
     keys.replace(u'.', QLocale().decimalPoint().front());
@@ -349,20 +351,24 @@ TEST_P(CountTyping, KeyReleasesClampAndNoMessageInterruptsTheTyping)
     expected.replace(u'.', QLocale().decimalPoint().front());
     retype(keys);
     EXPECT_EQ(SpinEdit->text(), expected);
-    EXPECT_TRUE(fakes.dialogs.shown.empty());
+    QString quoted = QString::fromLatin1(GetParam().quoted);
+    quoted.replace(u'.', QLocale().decimalPoint().front());
+    const std::vector<QString> messages(std::size_t(GetParam().messages),
+                                        QStringLiteral("'%1' is not a valid integer value").arg(quoted));
+    EXPECT_EQ(fakes.dialogs.errors(), messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CountTyping, ::testing::ValuesIn(kTyped),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GradientTest, ArrowsAndShiftReleasedOverAHalfTypedCountSayNothing)
+TEST_F(GradientTest, ArrowsAndShiftReleasedOverAHalfTypedCountSayItToo)
 {
     retype(QStringLiteral("-"));
     QTest::keyClick(SpinEdit, Qt::Key_Shift);
     QTest::keyClick(SpinEdit, Qt::Key_Left);
     QTest::keyClick(SpinEdit, Qt::Key_Right);
     EXPECT_EQ(SpinEdit->text(), QStringLiteral("-"));
-    EXPECT_TRUE(fakes.dialogs.shown.empty());
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>(4, QStringLiteral("'-' is not a valid integer value")));
     QTest::keyClicks(SpinEdit, QStringLiteral("9"));
     EXPECT_EQ(SpinEdit->text(), QStringLiteral("2")) << "-9 is held to 2 at its release";
 }
@@ -385,7 +391,7 @@ void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
 const ExitCase kExits[] = {
     {"EmptiedFieldShows2", "", "2"},
-    {"NotAnIntegerStaysAndSaysNothing", "-", "-"},
+    {"NotAnIntegerStaysAndSaysNothingMore", "-", "-"},
     {"InRangeStays", "37", "37"},
 };
 
@@ -394,7 +400,9 @@ class CountExit : public GradientTest, public ::testing::WithParamInterface<Exit
 TEST_P(CountExit, LeavingTheField)
 {
     retype(QString::fromLatin1(GetParam().keys));
-    QTest::keyClick(SpinEdit, Qt::Key_Tab);
+    fakes.dialogs.shown.clear();  // what the typing said is the key releases' business
+    // Tab's release goes to the control that takes the focus, not to the field.
+    QTest::keyPress(SpinEdit, Qt::Key_Tab);
     ASSERT_FALSE(SpinEdit->hasFocus());
     EXPECT_EQ(SpinEdit->text(), QString::fromLatin1(GetParam().text));
     EXPECT_TRUE(fakes.dialogs.shown.empty());
@@ -442,6 +450,7 @@ TEST_P(CountStep, StepsWithinTwoTo255)
 {
     const StepCase& c = GetParam();
     retype(QString::fromLatin1(c.keys));
+    fakes.dialogs.shown.clear();  // what the typing said is the key releases' business
     for (int i = 0; i < c.times; ++i) {
         if (c.key)
             QTest::keyClick(SpinEdit, Qt::Key(c.key));
@@ -541,7 +550,8 @@ TEST_F(GradientTest, ACountThatIsNotAnIntegerShowsTheMessageAndEmptiesTheList)
     startWith(0, kWhite, 5);
     ASSERT_EQ(ComboBox3->count(), 5);
     decompose(QStringLiteral("-"));
-    EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>{"'-' is not a valid integer value"});
+    // Once at the key's release, once more when "Разложить" reads the count.
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>(2, QStringLiteral("'-' is not a valid integer value")));
     EXPECT_EQ(ComboBox3->count(), 0);
     EXPECT_EQ(panel->decomposition().count, 0);
     EXPECT_EQ(panel->decomposition().DecomposedColors[0], 0u);

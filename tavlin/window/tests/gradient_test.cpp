@@ -628,11 +628,11 @@ const FieldCase kField[] = {
     {"KeyInRangeStays", "17", CountEvent::KeyReleased, "17"},
     {"KeyLeadingZerosStay", "007", CountEvent::KeyReleased, "007"},
     {"KeyEmptyStays", "", CountEvent::KeyReleased, ""},
-    // Not an integer (yet): kept as typed, and no message while typing.
-    {"KeyLoneMinusStaysSilently", "-", CountEvent::KeyReleased, "-"},
-    {"KeyLonePlusStaysSilently", "+", CountEvent::KeyReleased, "+"},
-    {"KeyDecimalStaysSilently", "1,", CountEvent::KeyReleased, "1,"},
-    {"KeyTrailingSignStaysSilently", "2-", CountEvent::KeyReleased, "2-"},
+    // Not an integer: kept as typed (the release shows the conversion message).
+    {"KeyLoneMinusStays", "-", CountEvent::KeyReleased, "-"},
+    {"KeyLonePlusStays", "+", CountEvent::KeyReleased, "+"},
+    {"KeyDecimalStays", "1,", CountEvent::KeyReleased, "1,"},
+    {"KeyTrailingSignStays", "2-", CountEvent::KeyReleased, "2-"},
     {"ExitEmptyBecomes2", "", CountEvent::FocusLost, "2"},
     {"ExitOneBecomes2", "1", CountEvent::FocusLost, "2"},
     {"ExitAbove255Becomes255", "300", CountEvent::FocusLost, "255"},
@@ -656,6 +656,15 @@ TEST_P(CountField, TextAfterEvent)
 {
     const FieldCase& c = GetParam();
     EXPECT_EQ(UpdateCountField(QString::fromLatin1(c.text), c.event), QString::fromLatin1(c.after));
+}
+
+TEST(CountField, AKeyReleaseOverATextThatIsNoIntegerSaysSo)
+{
+    EXPECT_EQ(CountFieldKeyError(QStringLiteral("-")), QStringLiteral("'-' is not a valid integer value"));
+    EXPECT_EQ(CountFieldKeyError(QStringLiteral("1,")), QStringLiteral("'1,' is not a valid integer value"));
+    EXPECT_EQ(CountFieldKeyError(QString()), std::nullopt);
+    EXPECT_EQ(CountFieldKeyError(QStringLiteral("300")), std::nullopt);
+    EXPECT_EQ(CountFieldKeyError(QStringLiteral("-5")), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, CountField, ::testing::ValuesIn(kField),
