@@ -5,9 +5,11 @@
 #include "screen_native.h"
 #include "xcb_connection.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdlib>
@@ -185,6 +187,14 @@ struct XcbScreen::Impl {
     bool rearm = false;  // changes came since the server's damage was last cleared
     ScreenChanges changes;
 
+    // The change wake (setChangeWake): the connection's socket is watched for
+    // DAMAGE events only while one is set, and the event loop's last look before
+    // it sleeps takes those already read into XCB's queue (with a reply, say).
+    std::function<void()> wake;
+    std::unique_ptr<QObject> wakeContext;  // owns the notifier and the queued calls
+    QSocketNotifier* notifier = nullptr;
+    bool wakePosted = false;
+
     QImage one;  // reused by pixel()
 
     explicit Impl(std::shared_ptr<XcbConnection> connection);
@@ -213,7 +223,16 @@ struct XcbScreen::Impl {
     // Paints black what `out` (holding `r`) shows of the root beside every monitor.
     void blackOutsideMonitors(const QRect& r, QImage& out);
     bool watch();
+    // Logs a DAMAGE event (any other event is dropped); true for a change.
+    bool take(xcb_generic_event_t* e);
+    // Reads every event that waits (from the socket too), logs the changes and
+    // clears the server's damage when there were some.
     void drainChanges();
+    // The event loop is about to sleep: the events already in XCB's queue.
+    void drainQueued();
+    void afterChanges();
+    bool setWake(std::function<void()> fn);
+    void postWake();
 };
 
 XcbScreen::Impl::Impl(std::shared_ptr<XcbConnection> connection) : x(std::move(connection))
@@ -263,6 +282,7 @@ XcbScreen::Impl::Impl(std::shared_ptr<XcbConnection> connection) : x(std::move(c
 
 XcbScreen::Impl::~Impl()
 {
+    wakeContext.reset();
     if (!conn)
         return;
     release(kept);
@@ -474,25 +494,90 @@ bool XcbScreen::Impl::watch()
     return true;
 }
 
+bool XcbScreen::Impl::take(xcb_generic_event_t* e)
+{
+    bool changed = false;
+    if ((e->response_type & 0x7F) == std::uint8_t(damageEvent + XCB_DAMAGE_NOTIFY)) {
+        const auto* n = reinterpret_cast<const xcb_damage_notify_event_t*>(e);
+        changes.record(QRect(n->area.x, n->area.y, n->area.width, n->area.height));
+        changed = true;
+    }
+    std::free(e);
+    return changed;
+}
+
 void XcbScreen::Impl::drainChanges()
 {
-    const std::uint8_t notify = std::uint8_t(damageEvent + XCB_DAMAGE_NOTIFY);
-    while (xcb_generic_event_t* e = xcb_poll_for_event(conn)) {
-        if ((e->response_type & 0x7F) == notify) {
-            const auto* n = reinterpret_cast<const xcb_damage_notify_event_t*>(e);
-            changes.record(QRect(n->area.x, n->area.y, n->area.width, n->area.height));
-            rearm = true;
-        }
-        std::free(e);
-    }
+    while (xcb_generic_event_t* e = xcb_poll_for_event(conn))
+        rearm = take(e) || rearm;
+    afterChanges();
+}
+
+void XcbScreen::Impl::drainQueued()
+{
+    if (!x->ok())
+        return;
+    while (xcb_generic_event_t* e = xcb_poll_for_queued_event(conn))
+        rearm = take(e) || rearm;
+    afterChanges();
+}
+
+void XcbScreen::Impl::afterChanges()
+{
     // Clearing the server's region makes it report the next change of a place it
     // already reported. A change it swallows before the clear lies inside a
     // rectangle already logged, and is read by any grab sent after the clear.
-    if (rearm) {
-        xcb_damage_subtract(conn, damage, XCB_NONE, XCB_NONE);
-        xcb_flush(conn);
-        rearm = false;
+    if (!rearm)
+        return;
+    xcb_damage_subtract(conn, damage, XCB_NONE, XCB_NONE);
+    xcb_flush(conn);
+    rearm = false;
+    postWake();
+}
+
+void XcbScreen::Impl::postWake()
+{
+    if (!wake || wakePosted)
+        return;
+    // Never from inside a caller's own mayHaveChanged() or grab: from the loop.
+    wakePosted = true;
+    QMetaObject::invokeMethod(
+        wakeContext.get(),
+        [this] {
+            wakePosted = false;
+            if (wake)
+                wake();
+        },
+        Qt::QueuedConnection);
+}
+
+bool XcbScreen::Impl::setWake(std::function<void()> fn)
+{
+    wake = std::move(fn);
+    if (!wake) {
+        wakeContext.reset();  // the notifier, the sleep hook and a queued call with it
+        notifier = nullptr;
+        wakePosted = false;
+        return true;
     }
+    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    if (!loop || !watch() || !x->ok()) {
+        wake = {};
+        return false;
+    }
+    if (wakeContext)
+        return true;
+    wakeContext = std::make_unique<QObject>();
+    notifier = new QSocketNotifier(xcb_get_file_descriptor(conn), QSocketNotifier::Read, wakeContext.get());
+    QObject::connect(notifier, &QSocketNotifier::activated, wakeContext.get(), [this] {
+        if (!x->ok()) {
+            notifier->setEnabled(false);  // a broken connection reads as ready for ever
+            return;
+        }
+        drainChanges();
+    });
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, wakeContext.get(), [this] { drainQueued(); });
+    return true;
 }
 
 XcbScreen::XcbScreen(const char* display) : XcbScreen(std::make_shared<XcbConnection>(display)) {}
@@ -605,6 +690,15 @@ bool XcbScreen::mayHaveChanged(const QRect& r, ScreenMark& mark)
         return IScreen::mayHaveChanged(r, mark);
     d->drainChanges();
     return d->changes.mayHaveChanged(r, mark);
+}
+
+bool XcbScreen::setChangeWake(std::function<void()> wake)
+{
+    if (!ok()) {
+        d->setWake({});
+        return false;
+    }
+    return d->setWake(std::move(wake));
 }
 
 NativeBackend makeNativeBackend()

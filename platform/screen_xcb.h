@@ -16,7 +16,8 @@
 // Monitors come from RandR (its monitors, or its CRTCs before RandR 1.5), or
 // Xinerama without RandR, and are matched to Qt's screens (coords::withDeviceRects).
 // Screen changes are watched with DAMAGE on the root window once a caller asks
-// mayHaveChanged(); its events are read from this connection when asked.
+// mayHaveChanged() or sets a change wake; its events are read from this
+// connection when asked, and as they come while a wake is set.
 //
 // The clipping and pixel conversion it relies on are in xcb_pixels.h.
 // PLATFORM_XCB_NO_SHM, PLATFORM_XCB_NO_DAMAGE and PLATFORM_XCB_NO_RANDR in the
@@ -66,6 +67,11 @@ public:
     // The bounds of the server's monitors.
     QRect desktop() override;
     bool mayHaveChanged(const QRect& r, ScreenMark& mark) override;
+    // While a wake is set, this connection's socket is watched in the event loop
+    // for DAMAGE events (Qt's own connection and thread hear nothing of them),
+    // and the loop's last look before it sleeps takes the events that earlier
+    // replies brought along. Without DAMAGE: false.
+    bool setChangeWake(std::function<void()> wake) override;
     // Qt's screens with the server's device rectangles; the server's monitors,
     // unscaled, without a QGuiApplication.
     std::vector<Monitor> monitors() override;

@@ -24,6 +24,27 @@ void FakeScreen::setMonitors(std::vector<Monitor> monitors)
 void FakeScreen::markChanged(const QRect& r)
 {
     changes_.record(r);
+    if (!wake_ || wakePosted_)
+        return;
+    wakePosted_ = true;
+    QMetaObject::invokeMethod(
+        wakeContext_.get(),
+        [this] {
+            wakePosted_ = false;
+            if (wake_) {
+                ++wakeCalls;
+                wake_();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool FakeScreen::setChangeWake(std::function<void()> wake)
+{
+    if (!watchesChanges)
+        wake = {};
+    wake_ = std::move(wake);
+    return bool(wake_);
 }
 
 void FakeScreen::fill(const QRect& r, std::uint32_t colour)

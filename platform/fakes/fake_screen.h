@@ -5,6 +5,10 @@
 #include "platform/screen.h"
 #include "platform/screen_changes.h"
 
+#include <QObject>
+#include <functional>
+#include <memory>
+
 namespace platform {
 
 class FakeScreen final : public IScreen {
@@ -27,9 +31,13 @@ public:
     // Screen changes as mayHaveChanged() sees them: fill() and markChanged() are
     // the changes (a test that writes `image` directly after the first look calls
     // markChanged() too). With watchesChanges false the fake answers "maybe"
-    // always, as a screen without change watching does.
+    // always, as a screen without change watching does, and offers no wake.
+    // While a change wake is set, each change queues a call of it, merged with
+    // one still queued, as the real screen does; wakeCalls counts the calls.
     bool watchesChanges = true;
     int changeQueries = 0;
+    int wakeCalls = 0;
+    bool wakeSet() const { return bool(wake_); }
     void markChanged(const QRect& r);
 
     // Several monitors: the image becomes their bounding desktop, black, with
@@ -47,11 +55,15 @@ public:
     QRect workArea() override { return work; }
     QRect desktop() override { return QRect(origin, image.size()); }
     bool mayHaveChanged(const QRect& r, ScreenMark& mark) override;
+    bool setChangeWake(std::function<void()> wake) override;
     std::vector<Monitor> monitors() override { return monitorList; }
     using IScreen::grab;
 
 private:
     ScreenChanges changes_;
+    std::function<void()> wake_;
+    std::unique_ptr<QObject> wakeContext_ = std::make_unique<QObject>();  // drops queued calls with the fake
+    bool wakePosted_ = false;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "fake_screen.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using platform::FakeScreen;
@@ -66,6 +67,35 @@ TEST(FakeScreen, FillsAreTheChangesATestCanAlsoMarkOrSwitchOff)
     EXPECT_TRUE(screen.mayHaveChanged(square, mark));
     EXPECT_TRUE(screen.mayHaveChanged(square, mark));
     EXPECT_EQ(screen.changeQueries, 7);
+}
+
+TEST(FakeScreen, ChangesWakeTheWaiterFromTheEventLoopMergedUntilItRuns)
+{
+    FakeScreen screen;
+    int wakes = 0;
+    ASSERT_TRUE(screen.setChangeWake([&] { ++wakes; }));
+    EXPECT_TRUE(screen.wakeSet());
+    screen.fill(QRect(1, 1, 2, 2), 0x00FFFFFF);
+    EXPECT_EQ(wakes, 0) << "never from inside the change";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wakes, 1);
+    screen.fill(QRect(1, 1, 2, 2), 0x00000000);
+    screen.markChanged(QRect(50, 50, 1, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wakes, 2) << "two changes before the loop ran: one call";
+    EXPECT_EQ(screen.wakeCalls, 2);
+
+    screen.markChanged(QRect(50, 50, 1, 1));
+    screen.setChangeWake({});  // ended with a call still queued
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wakes, 2);
+    EXPECT_FALSE(screen.wakeSet());
+
+    screen.watchesChanges = false;
+    EXPECT_FALSE(screen.setChangeWake([&] { ++wakes; })) << "a screen that cannot watch cannot wake";
+    screen.fill(QRect(1, 1, 2, 2), 0x00FFFFFF);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wakes, 2);
 }
 
 TEST(ColourLayout, QRgbConversionsSwapRedAndBlue)

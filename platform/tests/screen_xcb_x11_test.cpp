@@ -19,9 +19,12 @@
 #include "xcb_connection.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -579,6 +582,75 @@ TEST_P(ChangesOnX, APaintUnderTheSquareShowsAndNothingElseDoes)
     sync();
     EXPECT_EQ(look(), !watching) << "the window beside painted again";
     EXPECT_TRUE(screen->mayHaveChanged(square.translated(1, 0), mark)) << "another rectangle";
+}
+
+// Runs the event loop (sleeping in it between looks, as the program does) until
+// `done` or `ms` milliseconds have passed.
+template <typename Done>
+bool runLoopUntil(Done done, int ms)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > ms)
+            loop.quit();
+    });
+    poll.start(5);
+    loop.exec();
+    return done();
+}
+
+TEST_P(ChangesOnX, AWakeComesFromTheLoopForAChangeAndNotForAStillScreen)
+{
+    const bool watching = !GetParam();
+    int wakes = 0;
+    EXPECT_EQ(screen->setChangeWake([&] { ++wakes; }), watching);
+    EXPECT_TRUE(look());
+    sync();
+    if (!watching) {
+        PatternWindow under(QRect(square.center(), QSize(30, 30)));
+        runLoopUntil([&] { return wakes > 0; }, 200);
+        EXPECT_EQ(wakes, 0) << "no wake without DAMAGE";
+        return;
+    }
+    // The server reports the whole root once when the watching starts.
+    runLoopUntil([&] { return false; }, 50);
+    const int started = wakes;
+    runLoopUntil([&] { return wakes > started; }, 200);
+    EXPECT_EQ(wakes, started) << "a still screen wakes nobody";
+
+    // A change, its event read from the socket while the loop sleeps.
+    PatternWindow under(QRect(square.center(), QSize(30, 30)));
+    ASSERT_TRUE(under.ready);
+    ASSERT_TRUE(runLoopUntil([&] { return wakes > 0; }, 2000)) << "a window under the square";
+    EXPECT_TRUE(look());
+    runLoopUntil([&] { return false; }, 50);
+    const int settled = wakes;
+
+    // A change whose event came in with a reply (the pixel read below) and waits
+    // in XCB's queue, where the socket shows nothing: the loop takes it before
+    // it sleeps.
+    under.paint(1);
+    sync();
+    ASSERT_TRUE(runLoopUntil([&] { return wakes > settled; }, 2000)) << "an event read with a reply";
+    EXPECT_TRUE(look());
+
+    // A change elsewhere wakes too (the waiter asks about its own square).
+    runLoopUntil([&] { return false; }, 50);
+    const int before = wakes;
+    PatternWindow beside(QRect(square.topRight() + QPoint(20, 0), QSize(50, 50)));
+    ASSERT_TRUE(runLoopUntil([&] { return wakes > before; }, 2000)) << "a window beside the square";
+    EXPECT_FALSE(look());
+
+    // Ended: no more calls.
+    EXPECT_TRUE(screen->setChangeWake({}));
+    const int ended = wakes;
+    under.paint(2);
+    runLoopUntil([&] { return wakes > ended; }, 200);
+    EXPECT_EQ(wakes, ended);
+    EXPECT_TRUE(look()) << "the change is still seen by the next look";
 }
 
 INSTANTIATE_TEST_SUITE_P(Watch, ChangesOnX, ::testing::Values(false, true),

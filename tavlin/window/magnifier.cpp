@@ -1,9 +1,11 @@
 #include "window/magnifier.h"
 
 #include "window/magnifier_geometry.h"
+#include "window/screen_pick.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +30,37 @@ bool sameImage(const QImage& a, const QImage& b)
     return true;
 }
 
+// The arrow keys, anywhere in the program, while a pick is on: each press
+// (auto-repeats too) is a step of one pixel, ten with Shift; neither the press
+// nor the release reaches the control with the focus.
+class NudgeKeys final : public QObject {
+public:
+    NudgeKeys(QObject* parent, std::function<void(QPoint)> nudge) : QObject(parent), nudge_(std::move(nudge)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(event);
+        QPoint step;
+        switch (k->key()) {
+        case Qt::Key_Left: step = QPoint(-1, 0); break;
+        case Qt::Key_Right: step = QPoint(1, 0); break;
+        case Qt::Key_Up: step = QPoint(0, -1); break;
+        case Qt::Key_Down: step = QPoint(0, 1); break;
+        default: return false;
+        }
+        if (t == QEvent::KeyPress)
+            nudge_(k->modifiers().testFlag(Qt::ShiftModifier) ? step * 10 : step);
+        return true;
+    }
+
+private:
+    std::function<void(QPoint)> nudge_;
+};
+
 } // namespace
 
 Magnifier::Magnifier(QWidget* form, platform::Services& services, QToolButton* zoomButton,
@@ -37,8 +70,7 @@ Magnifier::Magnifier(QWidget* form, platform::Services& services, QToolButton* z
       services_(services),
       zoomButton_(zoomButton),
       pickButton_(pickButton),
-      pick_(std::move(pick)),
-      view_(kViewSide, kViewSide, QImage::Format_RGB32)
+      pick_(std::move(pick))
 {
     Shape2 = new ShapeOutline(form, QRect(8, 19, 193, 193));
     Image1 = new MagnifierView(form, QRect(9, 20, kViewSide, kViewSide));
@@ -81,6 +113,8 @@ Magnifier::Magnifier(QWidget* form, platform::Services& services, QToolButton* z
 Magnifier::~Magnifier()
 {
     Timer1->stop();
+    if (ZoomActive)
+        services_.screen.setChangeWake({});
     crossCursor(false);
 }
 
@@ -109,6 +143,8 @@ void Magnifier::TrackBar4Change()
 {
     setZoomLabel();
     setMarkerSide();
+    if (ZoomActive)
+        wake();  // another square round the pointer
 }
 
 void Magnifier::crossCursor(bool on)
@@ -124,9 +160,32 @@ void Magnifier::crossCursor(bool on)
 
 void Magnifier::pickScreenPixel()
 {
-    const QPoint at = services_.pointer.position();
     if (pick_)
-        pick_(services_.screen.pixel(at));
+        pick_(PickScreenPixel(services_));
+}
+
+// The view's picture covers the view's device pixels, at the ratio of the
+// monitor that holds the window (the one Qt paints the window for), so that it
+// is drawn one picture pixel to one device pixel.
+void Magnifier::fitViewToScreen()
+{
+    const QRect logical(Image1->mapToGlobal(QPoint(0, 0)), Image1->size());
+    const QSize size = services_.screen.toDevice(logical).size();
+    const QPoint centre = form_->window()->geometry().center();
+    const std::vector<platform::Monitor> monitors = services_.screen.monitors();
+    double ratio = monitors.empty() ? 1.0 : monitors.front().ratio;
+    for (const platform::Monitor& m : monitors) {
+        if (m.logical.contains(centre)) {
+            ratio = m.ratio;
+            break;
+        }
+    }
+    if (view_.size() != size) {
+        view_ = QImage(size, QImage::Format_RGB32);
+        if (Image1->picture())
+            StretchNearest(shown_, view_);  // the picture on show, at the new size
+    }
+    view_.setDevicePixelRatio(ratio);
 }
 
 void Magnifier::ToolButton1MouseDown()
@@ -134,21 +193,53 @@ void Magnifier::ToolButton1MouseDown()
     crossCursor(true);
     setMarkerSide();
     ZoomActive = true;
+    fitViewToScreen();
+    mark_ = {};
+    source_ = QRect();
+    asleep_ = false;
+    changeSeen_ = false;
+    canSleep_ = services_.screen.setChangeWake([this] { screenMayHaveChanged(); });
+    dragsChanged();
     Timer1->start();
 }
 
 void Magnifier::ToolButton1MouseMove()
 {
-    if (ZoomActive)
-        pickScreenPixel();
+    if (!ZoomActive)
+        return;
+    pickScreenPixel();
+    wake();
 }
 
 void Magnifier::ToolButton1MouseUp()
 {
     ZoomActive = false;
     Timer1->stop();
+    services_.screen.setChangeWake({});
+    canSleep_ = false;
+    asleep_ = false;
+    dragsChanged();
     if (!PickActive)
         crossCursor(false);
+}
+
+bool Magnifier::refreshView(const QRect& source)
+{
+    // Nothing under the square may have changed since the last look: no grab.
+    const bool maybe = services_.screen.mayHaveChanged(source, mark_) || changeSeen_;
+    changeSeen_ = false;
+    if (!maybe && Image1->picture())
+        return false;
+    services_.screen.grab(source, grab_);
+    // The screen may report a change that left the same pixels (a repaint), or
+    // cannot tell at all: a grab that repeats the one on show leaves the view.
+    if (Image1->picture() && sameImage(grab_, shown_))
+        return false;
+    StretchNearest(grab_, view_);
+    grab_.swap(shown_);  // the next grab reuses the older buffer
+    Image1->setPicture(&view_);
+    Image1->update();
+    return true;
 }
 
 void Magnifier::Timer1Timer()
@@ -160,21 +251,68 @@ void Magnifier::Timer1Timer()
     if (form_->window()->isMinimized())
         return;
     const QRect source = CaptureRect(services_.pointer.position(), Image1->size(), zoom());
-    services_.screen.grab(source, grab_);
-    // Held still over a still screen, the grab repeats the one on show: the view
-    // would be repainted with the same pixels, so leave it.
-    if (Image1->picture() && sameImage(grab_, shown_))
+    const bool moved = source != source_;
+    source_ = source;
+    if (!refreshView(source) && !moved && canSleep_) {
+        // Held still over a still square: sleep until a move, a nudge or a change.
+        Timer1->stop();
+        asleep_ = true;
+    }
+}
+
+// The pointer moved, the zoom changed or the square may show something new:
+// asleep, the view ticks again, the first tick now. Awake, the next tick sees
+// it (so the view refreshes at the timer's pace however fast the mouse reports).
+void Magnifier::wake()
+{
+    if (!asleep_)
         return;
-    StretchNearest(grab_, view_);
-    grab_.swap(shown_);  // the next grab reuses the older buffer
-    Image1->setPicture(&view_);
-    Image1->update();
+    asleep_ = false;
+    Timer1->start();
+    Timer1Timer();
+}
+
+void Magnifier::screenMayHaveChanged()
+{
+    if (!ZoomActive || !asleep_)
+        return;  // the ticks see it
+    if (!services_.screen.mayHaveChanged(source_, mark_))
+        return;  // a change elsewhere: sleep on
+    changeSeen_ = true;
+    wake();
+}
+
+void Magnifier::nudge(QPoint step)
+{
+    services_.pointer.warp(services_.pointer.position() + step);
+    // The colour and the view follow now; the motion event the warp makes picks
+    // the same pixel again.
+    pickScreenPixel();
+    if (ZoomActive) {
+        asleep_ = false;
+        if (!Timer1->isActive())
+            Timer1->start();
+        Timer1Timer();
+    }
+}
+
+void Magnifier::dragsChanged()
+{
+    const bool on = ZoomActive || PickActive;
+    if (on && !nudgeKeys_) {
+        nudgeKeys_ = new NudgeKeys(this, [this](QPoint step) { nudge(step); });
+        QCoreApplication::instance()->installEventFilter(nudgeKeys_);
+    } else if (!on && nudgeKeys_) {
+        delete nudgeKeys_;  // leaves the application's filters with it
+        nudgeKeys_ = nullptr;
+    }
 }
 
 void Magnifier::ToolButton21MouseDown()
 {
     crossCursor(true);
     PickActive = true;
+    dragsChanged();
 }
 
 void Magnifier::ToolButton21MouseMove()
@@ -186,6 +324,7 @@ void Magnifier::ToolButton21MouseMove()
 void Magnifier::ToolButton21MouseUp()
 {
     PickActive = false;
+    dragsChanged();
     if (!ZoomActive)
         crossCursor(false);
 }

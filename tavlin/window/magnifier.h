@@ -8,6 +8,20 @@
 // pointer; ToolButton21 ("Пипетка") picks the same way without the view. Both
 // drags end on the release wherever it happens, and also when the window is
 // hidden or loses activation, so the cross-hair cursor and the timer never stay on.
+//
+// Picks read the device pixel under the pointer's hot spot (PickScreenPixel).
+// The view shows the screen's device pixels as sharp blocks at any scaling:
+// its picture has the view's size in device pixels and is drawn one picture
+// pixel to one device pixel. While either button is held, each arrow key moves
+// the pointer by one device pixel (ten with Shift), and the colour and the view
+// follow at once; the keys reach no control then.
+//
+// Held still over a still screen the magnifier sleeps: Timer1 stops once a tick
+// finds neither the pointer moved nor anything new under the square, and starts
+// again on the next mouse move, nudge or change of the zoom, or when the screen
+// reports a change under the square (that change is shown at once). A screen
+// that cannot report changes keeps the timer ticking, and a tick whose grab
+// repeats the picture on show leaves the view alone.
 
 #include "colour/colour.h"
 #include "platform/services.h"
@@ -54,8 +68,11 @@ public:
     void ToolButton21MouseMove();
     void ToolButton21MouseUp();
 
-    // The view's picture (empty until the first tick) and the last screen grab.
+    // The view's picture, in the view's device pixels (its device pixel ratio
+    // that of the monitor holding the window); empty until the first press.
     const QImage& viewPicture() const { return view_; }
+    // Whether the timer sleeps while the magnifier is held.
+    bool asleep() const { return asleep_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +82,13 @@ private:
     void setMarkerSide();
     void crossCursor(bool on);
     void endDrags();
+    void dragsChanged();
+    void fitViewToScreen();
+    // Grabs `source` when it may show something new; true when the view changed.
+    bool refreshView(const QRect& source);
+    void wake();
+    void screenMayHaveChanged();
+    void nudge(QPoint step);
 
     QWidget* form_;
     platform::Services services_;
@@ -73,6 +97,12 @@ private:
     std::function<void(tavlin::Colour)> pick_;
     QImage grab_;   // the screen rectangle, reused tick after tick
     QImage shown_;  // the grab the view shows now
-    QImage view_;   // 191 x 191, reused
+    QImage view_;   // the view's device pixels, reused
+    platform::ScreenMark mark_;  // the screen's changes as this view last saw them
+    QRect source_;               // the last tick's capture rectangle
+    bool canSleep_ = false;      // the screen wakes the view on a change
+    bool asleep_ = false;
+    bool changeSeen_ = false;
     bool crossCursor_ = false;
+    QObject* nudgeKeys_ = nullptr;  // the arrow keys' filter while a drag is on
 };

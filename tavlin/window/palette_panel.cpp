@@ -1,6 +1,7 @@
 #include "window/palette_panel.h"
 
 #include "window/palette_pictures.h"
+#include "window/screen_pick.h"
 #include "window/shape_outline.h"
 
 #include <QComboBox>
@@ -91,9 +92,8 @@ void PalettePanel::ComboBox2Change()
 
 void PalettePanel::Image6MouseUp()
 {
-    const QPoint at = services_.pointer.position();
     if (pick_)
-        pick_(services_.screen.pixel(at));
+        pick_(PickScreenPixel(services_));
 }
 
 bool PalettePanel::eventFilter(QObject* watched, QEvent* event)

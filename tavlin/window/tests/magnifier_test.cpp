@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -123,12 +125,15 @@ TEST_P(Drag, PressMoveReleaseAnywhere)
 INSTANTIATE_TEST_SUITE_P(Buttons, Drag, ::testing::ValuesIn(kDragCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MagnifierTest, HeldStillTheViewFollowsTheScreenAndTheColourStays)
+TEST_F(MagnifierTest, HeldStillTheViewSleepsAndShowsAChangeUnderTheSquareAtOnce)
 {
     EXPECT_EQ(mag->Image1->picture(), nullptr) << "no picture before the first press";
     EXPECT_EQ(fakes.screen.grabs, 0);
     QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen.grabs >= 3; }, 2000)) << "the timer ticks";
+    EXPECT_TRUE(fakes.screen.wakeSet());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 2000)) << "held still, the view sleeps";
+    EXPECT_FALSE(mag->Timer1->isActive());
+    EXPECT_EQ(fakes.screen.grabs, 1) << "one grab; the tick after it found nothing new";
 
     const int dx = 48;  // z = 2
     QImage shown = mag->Image1->grab().toImage();
@@ -139,21 +144,165 @@ TEST_F(MagnifierTest, HeldStillTheViewFollowsTheScreenAndTheColourStays)
                 << x << "," << y;
     EXPECT_EQ(viewPixel(shown, 96, 96), patternAt(640, 512)) << "the cursor pixel under the marker";
 
-    // The screen changes under the still pointer: the view follows, the colour does not.
+    QTest::qWait(50);
+    EXPECT_EQ(fakes.screen.grabs, 1) << "asleep: no ticks, no grabs";
+
+    // A change away from the square wakes the view, which looks and sleeps on.
+    fakes.screen.fill(QRect(900, 100, 20, 20), 0x00ABCDEF);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fakes.screen.wakeCalls, 1);
+    EXPECT_TRUE(mag->asleep());
+    EXPECT_EQ(fakes.screen.grabs, 1);
+
+    // A change under the still pointer is on show as soon as the screen says so,
+    // with no tick waited for; the colour does not follow it.
     fakes.screen.fill(QRect(600, 480, 100, 100), 0x00123456);
-    const int before = fakes.screen.grabs;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen.grabs >= before + 2; }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fakes.screen.grabs, 2);
     shown = mag->Image1->grab().toImage();
     EXPECT_EQ(viewPixel(shown, 96, 96), 0x00123456u);
     EXPECT_TRUE(picked.empty());
     EXPECT_EQ(fakes.screen.pixelReads, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 2000)) << "and sleeps again";
 
     QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(fakes.screen.wakeSet()) << "nothing held: nothing watched";
     const int after = fakes.screen.grabs;
+    fakes.screen.fill(QRect(600, 480, 100, 100), 0x00654321);
     QTest::qWait(60);
     EXPECT_EQ(fakes.screen.grabs, after) << "no ticks once released";
+    EXPECT_EQ(fakes.screen.wakeCalls, 2);
     EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 96, 96), 0x00123456u) << "the last picture stays";
 }
+
+TEST_F(MagnifierTest, AMoveWakesTheViewAtOnceAndMovingKeepsTheTimerOn)
+{
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 2000));
+
+    fakes.pointer.pos = QPoint(300, 200);
+    QTest::mouseMove(zoomButton, QPoint(6, 5));
+    EXPECT_FALSE(mag->asleep());
+    EXPECT_TRUE(mag->Timer1->isActive());
+    EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 96, 96), patternAt(300, 200)) << "shown without a wait";
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked.back(), patternAt(300, 200));
+
+    // While the pointer keeps moving, the timer stays on and its ticks follow.
+    for (int i = 1; i <= 4; ++i) {
+        fakes.pointer.pos = QPoint(300 + 7 * i, 200);
+        QTest::mouseMove(zoomButton, QPoint(6 + i, 5));
+        EXPECT_TRUE(mag->Timer1->isActive()) << i;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return viewPixel(mag->Image1->grab().toImage(), 96, 96) == patternAt(300 + 7 * i, 200); }, 1000))
+            << i;
+    }
+    EXPECT_EQ(picked.size(), 5u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 2000)) << "still again: asleep again";
+
+    // The zoom changed while held: the view shows the new square at once.
+    mag->setZoom(10);
+    EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 0, 0), patternAt(328 - 10, 200 - 10));
+    QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// A screen that cannot report changes: the timer ticks on, and a tick whose grab
+// repeats the picture on show does not repaint the view.
+TEST_F(MagnifierTest, WithoutChangeReportsTheTimerTicksAndRepeatsAreNotRepainted)
+{
+    fakes.screen.watchesChanges = false;
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int* n;
+        explicit PaintCounter(int* count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++*n;
+            return false;
+        }
+    } counter(&paints);
+    mag->Image1->installEventFilter(&counter);
+
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mag->Image1->picture() != nullptr; }, 2000));
+    QCoreApplication::processEvents();  // the first picture painted
+    paints = 0;
+    const int first = fakes.screen.grabs;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen.grabs >= first + 4; }, 2000)) << "the timer ticks";
+    EXPECT_FALSE(mag->asleep());
+    EXPECT_TRUE(mag->Timer1->isActive());
+    EXPECT_EQ(paints, 0) << "the same grab again and again: not painted again";
+
+    fakes.screen.fill(QRect(630, 500, 20, 20), 0x00FEDCBA);
+    const int before = fakes.screen.grabs;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen.grabs >= before + 3; }, 2000));
+    EXPECT_EQ(paints, 1) << "the change painted once";
+    EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 96, 96), 0x00FEDCBAu);
+    QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    mag->Image1->removeEventFilter(&counter);
+}
+
+// Arrow keys while a button is held: the pointer moves by device pixels and the
+// colour (and the view) follow at once; the keys reach no control.
+struct NudgeCase {
+    const char* name;
+    bool zoomButton;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    QPoint moved;
+};
+
+const NudgeCase kNudges[] = {
+    {"MagnifierRight", true, {{Qt::Key_Right, Qt::NoModifier}}, {1, 0}},
+    {"MagnifierLeftUp", true, {{Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}}, {-1, -1}},
+    {"MagnifierShiftDown", true, {{Qt::Key_Down, Qt::ShiftModifier}}, {0, 10}},
+    {"EyedropperShiftLeftRight", false, {{Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Right, Qt::NoModifier}}, {-9, 0}},
+    {"EyedropperUpThrice", false,
+     {{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Up, Qt::ShiftModifier}}, {0, -12}},
+};
+
+class Nudge : public MagnifierTest, public ::testing::WithParamInterface<NudgeCase> {};
+
+TEST_P(Nudge, ArrowKeysMoveThePointerByDevicePixels)
+{
+    const NudgeCase& c = GetParam();
+    QToolButton* b = c.zoomButton ? zoomButton : pickButton;
+    const QPoint start(333, 222);
+    fakes.pointer.pos = start;
+    mag->TrackBar4->setFocus();
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
+    if (c.zoomButton) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 2000));
+    }
+
+    QPoint at = start;
+    for (const auto& [key, modifiers] : c.keys) {
+        const QPoint step = key == Qt::Key_Left ? QPoint(-1, 0) : key == Qt::Key_Right ? QPoint(1, 0)
+                          : key == Qt::Key_Up   ? QPoint(0, -1) : QPoint(0, 1);
+        at += modifiers & Qt::ShiftModifier ? step * 10 : step;
+        QTest::keyClick(mag->TrackBar4, key, modifiers);
+        EXPECT_EQ(fakes.pointer.pos, at);
+        ASSERT_FALSE(picked.empty());
+        EXPECT_EQ(picked.back(), patternAt(at.x(), at.y())) << "the live colour follows at once";
+        if (c.zoomButton) {
+            EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 96, 96), patternAt(at.x(), at.y()))
+                << "and so does the view";
+        }
+    }
+    EXPECT_EQ(fakes.pointer.pos, start + c.moved);
+    EXPECT_EQ(picked.size(), c.keys.size());
+    EXPECT_EQ(mag->zoom(), 2) << "the keys did not reach the focused slider";
+
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
+    // Outside a pick the keys keep their meaning.
+    QTest::keyClick(mag->TrackBar4, Qt::Key_Right);
+    EXPECT_EQ(mag->zoom(), 3);
+    EXPECT_EQ(fakes.pointer.pos, start + c.moved);
+    EXPECT_EQ(picked.size(), c.keys.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Nudge, ::testing::ValuesIn(kNudges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ZoomCase {
     const char* name;
@@ -352,5 +501,82 @@ TEST_F(MagnifierTest, TheZoomSliderGoesFromTwoToTenAndSaysWhatItIs)
     EXPECT_EQ(mag->Label1->text(), QStringLiteral("Лупа"));
     EXPECT_FALSE(mag->Timer1->isActive()) << "no ticks before the magnifier is pressed";
 }
+
+// The view on a scaled screen: this test runs at the scaling the program runs
+// with (the build registers it again under QT_SCALE_FACTOR 1.5 and 2), the fake
+// monitor scaled alike. Every device pixel of the painted view is the screen
+// pixel that nearest-neighbour enlargement puts there: no blend, no smoothing,
+// no pixel skipped or shifted, the cursor pixel in the middle.
+struct ScaleCase {
+    const char* name;
+    int z;
+};
+
+const ScaleCase kScaleCases[] = {{"Zoom2", 2}, {"Zoom3", 3}, {"Zoom7", 7}, {"Zoom10", 10}};
+
+class ScaledView : public MagnifierTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+// The pattern's screen pixel back from its colour.
+QPoint patternPoint(Colour c)
+{
+    const int r = tavlin::Red(c), g = tavlin::Green(c), b = tavlin::Blue(c);
+    return QPoint((b >> 4) * 256 + r, (b & 15) * 256 + g);
+}
+
+TEST_P(ScaledView, DevicePixelsAreSharpBlocksWithTheCursorPixelInTheMiddle)
+{
+    const int z = GetParam().z;
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    fakes.screen.setMonitors({platform::Monitor::scaled(QRect(0, 0, 1280, 1024), ratio)});
+    const QPoint cursor(1001, 767);  // on no logical pixel's corner at 1.5 or 2
+    for (int y = cursor.y() - 60; y <= cursor.y() + 60; ++y)
+        for (int x = cursor.x() - 60; x <= cursor.x() + 60; ++x)
+            fakes.screen.image.setPixel(x, y, platform::toQRgb(patternAt(x, y)));
+    form.move(0, 0);
+    fakes.pointer.pos = cursor;
+    mag->setZoom(z);
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    mag->Timer1Timer();
+
+    const QImage& view = mag->viewPicture();
+    const QRect device = fakes.screen.toDevice(QRect(mag->Image1->mapToGlobal(QPoint(0, 0)), mag->Image1->size()));
+    ASSERT_EQ(view.size(), device.size()) << "the picture covers the view's device pixels";
+    EXPECT_EQ(view.devicePixelRatio(), ratio);
+    const int d = tavlin::HalfSize(tavlin::kViewSide, z);
+    const QPoint corner = cursor - QPoint(d, d);
+    const int w = view.width(), h = view.height();
+    EXPECT_EQ(patternPoint(platform::fromQRgb(view.pixel((w + 1) / 2, (h + 1) / 2)) & 0xFFFFFFu), cursor)
+        << "the cursor pixel in the middle";
+
+    // The painted window, in device pixels. A view corner on a fraction of a
+    // device pixel (13.5 at 1.5) is drawn at one of its two neighbours.
+    const QImage painted = form.grab().toImage();
+    ASSERT_EQ(painted.width(), int(std::lround(form.width() * ratio)));
+    const QRect marker(mag->ShapeZoom->geometry().topLeft() * ratio - QPoint(2, 2),
+                       mag->ShapeZoom->size() * ratio + QSize(4, 4));
+    const auto shows = [&](QPoint o) {
+        int wrong = 0;
+        for (int y = 1; y < h - 1; ++y) {
+            for (int x = 1; x < w - 1; ++x) {
+                const QPoint at = o + QPoint(x, y);
+                if (marker.contains(at))
+                    continue;  // the marker's outline lies over the picture here
+                const QPoint want = corner + QPoint(tavlin::StretchSource(x, w, 2 * d), tavlin::StretchSource(y, h, 2 * d));
+                if (patternPoint(platform::fromQRgb(painted.pixel(at)) & 0xFFFFFFu) != want && ++wrong > 3)
+                    return false;
+            }
+        }
+        return wrong == 0;
+    };
+    const QPointF exact = QPointF(9, 20) * ratio;
+    const QPoint low(int(std::floor(exact.x())), int(std::floor(exact.y())));
+    const QPoint high(int(std::ceil(exact.x())), int(std::ceil(exact.y())));
+    EXPECT_TRUE(shows(low) || shows(high) || shows(QPoint(low.x(), high.y())) || shows(QPoint(high.x(), low.y())))
+        << "at ratio " << ratio << " the painted view is not the enlarged screen, pixel for pixel";
+    QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ScaledView, ::testing::ValuesIn(kScaleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

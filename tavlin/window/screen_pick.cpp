@@ -1,0 +1,10 @@
+#include "window/screen_pick.h"
+
+namespace tavlin {
+
+Colour PickScreenPixel(const platform::Services& services)
+{
+    return services.screen.pixel(services.pointer.position());
+}
+
+} // namespace tavlin
