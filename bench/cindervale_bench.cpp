@@ -1,9 +1,16 @@
-// Cindervale's screen picker on a real X server, with the real screen backend:
+// Cindervale's screen picker on a real X server, with the real screen backend,
+// over a screen of varied content (a window of colour bands and one-pixel
+// stripes under the main window, so that every pointer move reads a new colour):
 //  - PickerOpen: "&Screen" pressed until the frozen screen is painted and on the
 //    server (main window hidden, snapshot, picker shown, first paint flushed);
-//  - PickerPointerMove: one pointer move over the picker, labels repainted.
-// Run on Xvfb -screen 0 1920x1080x24:
-//   DISPLAY=:N cindervale_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//  - PickerPointerMove: one pointer move over the picker, labels repainted;
+//  - PickerMemory: the process's resident memory before the first picker, while
+//    one is open and after it has closed (MB); run it first, in a fresh process.
+// Run on Xvfb -screen 0 3840x2160x24 (the memory figures are about that size):
+//   tests/e2e/xserver.sh start /tmp/x --screen 3840x2160
+//   DISPLAY=$(cat /tmp/x/display) QT_QPA_PLATFORM=xcb cindervale_bench --benchmark_filter=PickerMemory
+//   DISPLAY=... cindervale_bench --benchmark_filter=-PickerMemory --benchmark_repetitions=5
+//     --benchmark_report_aggregates_only=true
 #include "Pic.h"
 #include "nada.h"
 #include "platform/registry.h"
@@ -14,31 +21,26 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 
 namespace {
 
-struct Program {
-    QTemporaryDir dir;
-    platform::RealServices real;
-    platform::FileRegistry registry{dir.filePath(QStringLiteral("kvt/Cindervale2k.reg"))};
-    cindervale::nada form{real.services(), registry};
-};
-
-Program& program()
+// Resident memory of this process, shared memory it has attached included.
+double residentMB()
 {
-    static Program* p = [] {
-        auto* prog = new Program;
-        prog->form.endProgram = [] {};
-        prog->form.show();
-        return prog;
-    }();
-    return *p;
+    std::ifstream f("/proc/self/statm");
+    long long size = 0, resident = 0;
+    f >> size >> resident;
+    return double(resident) * 4096.0 / (1024.0 * 1024.0);
 }
 
 // Runs the event loop until `w` is exposed (or a second has passed).
@@ -48,6 +50,57 @@ void waitExposed(QWidget* w)
     t.start();
     while ((!w->windowHandle() || !w->windowHandle()->isExposed()) && t.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Varied content where the pointer moves: bands of hue across, lighter and
+// darker down, every other column a one-pixel stripe of the complement. It
+// covers the top-left 2048x600 only, so that its own window takes little of the
+// memory measured.
+class Pattern : public QWidget {
+public:
+    Pattern() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(QGuiApplication::primaryScreen()->geometry().intersected(QRect(0, 0, 2048, 600)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QImage img(size(), QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = QColor::fromHsv((x * 3) % 360, 255, 64 + (y * 191) / std::max(1, img.height())).rgb();
+                line[x] = x % 2 ? c : (~c | 0xFF000000u);
+            }
+        }
+        QPainter(this).drawImage(0, 0, img);
+    }
+};
+
+struct Program {
+    QTemporaryDir dir;
+    platform::RealServices real;
+    platform::FileRegistry registry{dir.filePath(QStringLiteral("kvt/Cindervale2k.reg"))};
+    Pattern pattern;
+    cindervale::nada form{real.services(), registry};
+};
+
+Program& program()
+{
+    static Program* p = [] {
+        auto* prog = new Program;
+        prog->form.endProgram = [] {};
+        prog->pattern.show();
+        waitExposed(&prog->pattern);
+        prog->pattern.repaint();
+        prog->form.show();
+        waitExposed(&prog->form);
+        QGuiApplication::sync();
+        return prog;
+    }();
+    return *p;
 }
 
 void openPicker(cindervale::nada& form)
@@ -64,12 +117,13 @@ void closePicker(cindervale::nada& form)
     form.picker()->Form_Click();
     waitExposed(&form);
     QCoreApplication::processEvents();
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
 }
 
 void PickerOpen(benchmark::State& state)
 {
     Program& p = program();
-    waitExposed(&p.form);
     for (auto _ : state) {
         openPicker(p.form);
         state.PauseTiming();
@@ -85,14 +139,18 @@ BENCHMARK(PickerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 void PickerPointerMove(benchmark::State& state)
 {
     Program& p = program();
-    waitExposed(&p.form);
     openPicker(p.form);
     cindervale::Pic* pic = p.form.picker();
     const QRect labels = pic->findChild<QLabel*>(QStringLiteral("HTM"))->geometry().united(
         pic->findChild<QLabel*>(QStringLiteral("HTMC"))->geometry());
     QString shown;
-    QObject::connect(pic, &cindervale::Pic::codeShown, pic, [&shown](const QString& code) { shown = code; });
+    int changes = 0;
+    QObject::connect(pic, &cindervale::Pic::codeShown, pic, [&](const QString& code) {
+        changes += code != shown;
+        shown = code;
+    });
     // Back and forth across a line of the frozen screen, right of the labels.
+    const int right = std::max(201, std::min(1800, pic->width() - 1));
     int x = 200;
     int step = 1;
     for (auto _ : state) {
@@ -102,12 +160,33 @@ void PickerPointerMove(benchmark::State& state)
         // Paint what the move changed and hand it to the server.
         pic->repaint(labels);
         x += step;
-        if (x > 1800 || x < 200)
+        if (x > right || x < 200)
             step = -step;
     }
-    benchmark::DoNotOptimize(shown.size());
+    // The share of moves that read a colour other than the one before (near 1
+    // over the pattern; 0 would mean the figure measures nothing changing).
+    state.counters["new_colour"] = benchmark::Counter(changes, benchmark::Counter::kAvgIterations);
     closePicker(p.form);
 }
 BENCHMARK(PickerPointerMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void PickerMemory(benchmark::State& state)
+{
+    Program& p = program();
+    QCoreApplication::processEvents();
+    const double before = residentMB();
+    double during = 0;
+    for (auto _ : state) {
+        openPicker(p.form);
+        during = std::max(during, residentMB());
+        closePicker(p.form);
+    }
+    const QSize size = p.form.picker()->size();
+    state.SetLabel(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    state.counters["before_MB"] = before;
+    state.counters["during_MB"] = during;
+    state.counters["after_MB"] = residentMB();
+}
+BENCHMARK(PickerMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

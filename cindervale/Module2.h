@@ -7,7 +7,8 @@
 
 namespace cindervale {
 
-// The whole primary screen at its pixel size (device pixels), Format_RGB32, as
+// The whole desktop, every monitor, at its pixel size (device pixels: image
+// pixel (0, 0) is IScreen::desktop()'s top-left), Format_RGB32, as
 // IScreen::snapshot gives it; a null image when the screen cannot be read (the
 // picker then shows white).
 QImage GrabDesktop(platform::IScreen& screen);

@@ -462,7 +462,7 @@ void nada::Command2_Click()
     // Let the window system take the window off the screen before the capture,
     // or the frozen image still shows it.
     QGuiApplication::sync();
-    pic_->setGeometry(services_.screen.toLogical(services_.screen.geometry()));
+    // The picker lays itself over every monitor, the frozen desktop under it.
     pic_->setPicture(GrabDesktop(services_.screen));
     pic_->show();
     services_.placement.setStayOnTop(pic_.get(), true);

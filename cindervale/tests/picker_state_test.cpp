@@ -72,4 +72,87 @@ TEST(FrozenImage, ReadsThePixelUnderThePointer)
     EXPECT_EQ(FrozenPixel(QImage(), {0, 0}), 0u);
 }
 
+// Which monitor holds a device pixel: A the primary, B right of it and lower, C
+// left of and above A (negative offsets), leaving gaps between them.
+struct HoldingCase {
+    const char* name;
+    QPoint p;
+    std::size_t monitor;
+};
+
+const QRect kA(0, 0, 1280, 1024);
+const QRect kB(1280, 128, 1024, 768);
+const QRect kC(-800, -600, 800, 600);
+const QRect kMonitors[] = {kA, kB, kC};
+
+class Holding : public ::testing::TestWithParam<HoldingCase> {};
+
+TEST_P(Holding, IsTheMonitorWithThePixelElseTheNearest)
+{
+    EXPECT_EQ(MonitorHolding(kMonitors, GetParam().p), GetParam().monitor);
+}
+
+const HoldingCase kHoldingCases[] = {
+    {"primary_corner", {0, 0}, 0},
+    {"primary_last_pixel", {1279, 1023}, 0},
+    {"right_one_first_pixel", {1280, 128}, 1},
+    {"right_one_last_pixel", {2303, 895}, 1},
+    {"negative_offset_corner", {-800, -600}, 2},
+    {"negative_offset_last_pixel", {-1, -1}, 2},
+    {"gap_above_right_one", {1290, 125}, 1},
+    {"gap_below_right_one_nearer_primary", {1285, 1000}, 0},
+    {"gap_right_of_negative_one", {100, -5}, 0},
+    {"off_the_desktop_right", {5000, 500}, 1},
+    {"off_the_desktop_left", {-2000, 500}, 2},
+    {"off_the_desktop_below", {-100, 1500}, 0},
+    {"as_near_to_two_first_listed", {1280, 100}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pixels, Holding, ::testing::ValuesIn(kHoldingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Holding, NoMonitorsIsNone)
+{
+    EXPECT_EQ(MonitorHolding({}, QPoint(0, 0)), 0u);
+}
+
+// A desktop of 6 x 4 pixels, each of its own colour.
+QImage desktopImage()
+{
+    QImage img(6, 4, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(x * 40, y * 60, 0x80));
+    return img;
+}
+
+TEST(FrozenPart, ShowsTheDesktopFromTheMonitorsCornerSharingItsPixels)
+{
+    QImage desktop = desktopImage();
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        const QImage part = FrozenPart(desktop, QPoint(2, 1), ratio);
+        ASSERT_EQ(part.size(), QSize(4, 3));
+        EXPECT_EQ(part.devicePixelRatio(), ratio);
+        EXPECT_EQ(part.format(), QImage::Format_RGB32);
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                ASSERT_EQ(part.pixel(x, y), desktop.pixel(x + 2, y + 1)) << x << "," << y;
+        // No copy: its pixels are the desktop's own, and the scale did not detach it.
+        EXPECT_EQ(part.constBits(), desktop.constBits() + desktop.bytesPerLine() + 2 * 4);
+        EXPECT_EQ(part.constScanLine(1), desktop.constScanLine(2) + 2 * 4);
+    }
+    EXPECT_EQ(FrozenPart(desktop, QPoint(0, 0), 1.0).constBits(), desktop.constBits());
+    EXPECT_EQ(FrozenPart(desktop, QPoint(5, 3), 1.0).size(), QSize(1, 1));
+}
+
+TEST(FrozenPart, NullOffTheDesktopOrWithoutOne)
+{
+    QImage desktop = desktopImage();
+    EXPECT_TRUE(FrozenPart(desktop, QPoint(6, 0), 1.0).isNull());
+    EXPECT_TRUE(FrozenPart(desktop, QPoint(0, 4), 1.0).isNull());
+    EXPECT_TRUE(FrozenPart(desktop, QPoint(-1, 0), 1.0).isNull());
+    QImage none;
+    EXPECT_TRUE(FrozenPart(none, QPoint(0, 0), 1.0).isNull());
+}
+
 } // namespace

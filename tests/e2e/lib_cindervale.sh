@@ -107,3 +107,73 @@ cv_command1() {
   click_at $((CX + 352)) $((CY + 132))
   sleep 0.3
 }
+
+# cv_own_server ARGS...: an X server of this test's own with openbox
+# (xserver.sh start ARGS: --screen WxH, --monitors ...) in place of the group's,
+# stopped when the test ends.
+cv_own_server() {
+  CV_X=$(mktemp -d)
+  "$(dirname "${BASH_SOURCE[0]}")/xserver.sh" start "$CV_X/x" --wm "$@" >/dev/null
+  DISPLAY=$(cat "$CV_X/x/display")
+  export DISPLAY
+  trap 'e2e_cleanup; "$(dirname "${BASH_SOURCE[0]}")/xserver.sh" stop "$CV_X/x"; rm -rf "$CV_X"' EXIT
+}
+
+# A patch of 10 x 10 device pixels, each of a colour of its own: column I, row J
+# is #RRGGBB with RR = 20 + 10 I, GG = 20 + 10 J (hexadecimal) and BB = 80.
+# cv_patch_code I J prints that colour's code.
+cv_patch_code() { printf '#%02X%02X80' $((0x20 + 16 * $1)) $((0x20 + 16 * $2)); }
+
+# cv_root_patches WxH X,Y...: the root window blue (#3366CC) with a patch whose
+# top-left pixel is X,Y for each X,Y given.
+cv_root_patches() {
+  local size=$1 at x y i j
+  shift
+  local args=(-size "$size" xc:'#3366CC')
+  for at in "$@"; do
+    x=${at%,*}
+    y=${at#*,}
+    for i in $(seq 0 9); do
+      for j in $(seq 0 9); do
+        args+=(-fill "$(cv_patch_code "$i" "$j")" -draw "point $((x + i)),$((y + j))")
+      done
+    done
+  done
+  convert "${args[@]}" "$E2E_TMP/root.png"
+  display -window root "$E2E_TMP/root.png" || true  # ends with 1 even when the root shows it
+}
+
+# cv_patch_wrong SHOT X Y: the first pixel of the patch at X,Y that the
+# screenshot SHOT does not show exactly ("I,J is #RRGGBB"); nothing when all
+# hundred are right.
+cv_patch_wrong() {
+  local i j c
+  convert "$1" -crop "10x10+$2+$3" +repage -depth 8 txt:- |
+    sed -n 's/^\([0-9]*\),\([0-9]*\):.*#\([0-9A-Fa-f]\{6\}\).*/\1 \2 \3/p' |
+    while read -r i j c; do
+      if [[ "#${c^^}" != "$(cv_patch_code "$i" "$j")" ]]; then
+        echo "$i,$j is #$c"
+        break
+      fi
+    done
+}
+
+# cv_open_picker: "&Screen" from the keyboard; waits for the picker.
+cv_open_picker() {
+  cv_activate
+  xdotool key alt+s
+  wait_window "Form2" >/dev/null
+  sleep 0.5
+}
+
+# cv_pick_here: clicks the picker where the pointer is, waits for the main
+# window and prints the code it copies.
+cv_pick_here() {
+  xdotool click 1
+  CV_WIN=$(wait_window "$CV_MAIN")
+  sleep 0.3
+  cv_copied
+}
+
+# cv_pointer: where the pointer is, as X,Y.
+cv_pointer() { xdotool getmouselocation | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1,\2/p'; }
