@@ -1,14 +1,28 @@
-// Dovetint's palette dialog:
+// Dovetint on a real X server (the palette dialog's square also without one):
 //  - SquareRedraw: DRAW_PALETTE, all 65,536 pixels of the square rewritten through
 //    its row buffers for a new hue (no window);
 //  - SquarePaint: the square's 24-bit picture turned into the screen's pixels and
 //    drawn into a window's backing store image, as the square's control does
 //    after each redraw (no window);
 //  - HueDragStep: one pointer move of a hue drag on the shown dialog, from the move
-//    event to the repainted square, selectors and boxes flushed to the X server.
-// Run on Xvfb (DISPLAY set):
-//   dovetint_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//    event to the repainted square, selectors and boxes flushed to the X server;
+//  - PickerOpen: the mini window's picker button until the frozen desktop is
+//    painted and on the server (snapshot, picker shown, first paint flushed);
+//  - PickerPointerMove: one move of the real pointer over the picker, over a
+//    screen of varied content (a window of colour bands and one-pixel stripes
+//    under the mini window, so that every move reads a new colour): from the
+//    warp to the caption, the swatch and the mini window's code box, label and
+//    swatch repainted and flushed;
+//  - PickerMemory: the process's resident memory before the first picker, while
+//    it is open and after it has closed (MB); run it first, in a fresh process.
+// Run on Xvfb 1920x1080 (the picker's budget is for that size):
+//   tests/e2e/xserver.sh start /tmp/x --screen 1920x1080
+//   DISPLAY=$(cat /tmp/x/display) dovetint_bench --benchmark_filter=PickerMemory
+//   DISPLAY=... dovetint_bench --benchmark_filter=-PickerMemory --benchmark_repetitions=10
+//     --benchmark_report_aggregates_only=true
 #include "PALETTE.h"
+#include "Unit1.h"
+#include "Unit12.h"
 #include "controls.h"
 #include "palette_model.h"
 
@@ -16,12 +30,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -90,6 +108,15 @@ void waitExposed(QWidget* w)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Resident memory of this process, shared memory it has attached included.
+double residentMB()
+{
+    std::ifstream f("/proc/self/statm");
+    long long size = 0, resident = 0;
+    f >> size >> resident;
+    return double(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
 void HueDragStep(benchmark::State& state)
 {
     auto p = std::make_unique<Program>();
@@ -128,5 +155,147 @@ void HueDragStep(benchmark::State& state)
     d.hide();
 }
 BENCHMARK(HueDragStep)->Unit(benchmark::kMicrosecond);
+
+// Varied content where the pointer moves: bands of hue across, lighter and
+// darker down, every other column a one-pixel stripe of the complement, over
+// the top-left 1600x600 (its own window takes little of the memory measured).
+class Pattern : public QWidget {
+public:
+    Pattern() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(QGuiApplication::primaryScreen()->geometry().intersected(QRect(0, 0, 1600, 600)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QImage img(size(), QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = QColor::fromHsv((x * 3) % 360, 255, 64 + (y * 191) / std::max(1, img.height())).rgb();
+                line[x] = x % 2 ? c : (~c | 0xFF000000u);
+            }
+        }
+        QPainter(this).drawImage(0, 0, img);
+    }
+};
+
+// The program as it starts: the mini window, the picker, the palette dialog.
+struct Mini {
+    platform::RealServices real;
+    Pattern pattern;
+    dovetint::TDovetint mini{real.services()};
+    dovetint::TDisplay display{real.services()};
+    dovetint::TPALETTE_DIALOG dialog{real.services()};
+};
+
+Mini& mini()
+{
+    static Mini* m = [] {
+        auto* p = new Mini;
+        p->mini.useForms(p->display, p->dialog);
+        p->pattern.show();
+        waitExposed(&p->pattern);
+        p->pattern.repaint();
+        p->mini.show();
+        waitExposed(&p->mini);
+        QGuiApplication::sync();
+        return p;
+    }();
+    return *m;
+}
+
+void openPicker(Mini& m)
+{
+    m.mini.Disp1Click();
+    waitExposed(&m.display);
+    m.display.repaint();
+    QGuiApplication::sync();
+}
+
+void closePicker(Mini& m)
+{
+    m.display.MImage1Click();
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
+}
+
+void PickerOpen(benchmark::State& state)
+{
+    Mini& m = mini();
+    for (auto _ : state) {
+        openPicker(m);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(m.display.picture().constBits());
+        closePicker(m);
+        state.ResumeTiming();
+    }
+    const QSize size = m.display.size();
+    state.SetLabel(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+}
+BENCHMARK(PickerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PickerPointerMove(benchmark::State& state)
+{
+    Mini& m = mini();
+    openPicker(m);
+    platform::IPointer& pointer = m.real.services().pointer;
+    int passed = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&m.display, &dovetint::TDisplay::colourPassed, [&passed] { ++passed; });
+    // The real pointer, back and forth along a line of the varied content below
+    // the label: warped, the window system's move event handled (the pixel read
+    // under the pointer), what it changed painted in the picker and the mini
+    // window and handed to the server.
+    // (Kept from one run to the next: a warp onto where the pointer is moves nothing.)
+    static int x = 200;
+    static int step = 1;
+    int lost = 0;
+    for (auto _ : state) {
+        const int before = passed;
+        pointer.warp(QPoint(x, 300));
+        QElapsedTimer t;
+        t.start();
+        while (passed == before && t.elapsed() < 200)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        if (passed == before)
+            ++lost;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+        x += step;
+        if (x > 1500 || x < 200)
+            step = -step;
+    }
+    QObject::disconnect(counting);
+    if (lost)
+        state.SkipWithError("moves without an event");
+    state.SetLabel("last " + m.display.findChild<QLabel*>(QStringLiteral("Scan"))->text().right(9).trimmed().toStdString());
+    closePicker(m);
+}
+BENCHMARK(PickerPointerMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void PickerMemory(benchmark::State& state)
+{
+    Mini& m = mini();
+    QCoreApplication::processEvents();
+    double before = 0, open = 0, after = 0;
+    for (auto _ : state) {
+        before = residentMB();
+        openPicker(m);
+        open = residentMB();
+        closePicker(m);
+        QCoreApplication::processEvents();
+        after = residentMB();
+    }
+    state.counters["before_MB"] = before;
+    state.counters["open_MB"] = open;
+    state.counters["after_MB"] = after;
+    const QSize size = m.display.size();
+    state.SetLabel(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+}
+BENCHMARK(PickerMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

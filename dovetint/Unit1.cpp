@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 #include <memory>
 
 namespace dovetint {
@@ -72,9 +73,12 @@ TDisplay::TDisplay(platform::Services services)
     Shower->setObjectName(QStringLiteral("Shower"));
     layout_.scan = QRect(QPoint(16, 36), Scan->sizeHint());
 
-    connect(MImage1, &Control::mouseMove, this, [this](QMouseEvent* e) {
-        if (isVisible())  // a move that comes after the click reads nothing
-            MImage1MouseMove(services_.screen.toDevice(e->globalPosition()));
+    // The pixel under the pointer's hot spot is the pointer service's: a mouse
+    // event holds whole logical pixels, which on a scaled screen cover several
+    // device pixels. A move that comes after the click reads nothing.
+    connect(MImage1, &Control::mouseMove, this, [this] {
+        if (isVisible())
+            MImage1MouseMove(services_.pointer.position());
     });
     connect(MImage1, &Control::click, this, &TDisplay::MImage1Click);
     FormCreate();
@@ -192,9 +196,15 @@ void TDisplay::showEvent(QShowEvent* e)
 void TDisplay::hideEvent(QHideEvent* e)
 {
     arrowKeys_.reset();
-    // Nothing of the snapshot stays behind.
+    // Nothing of the snapshot stays behind, nor the window's backing store of
+    // the desktop's size: the native window goes too, and the next showing
+    // makes a new one.
     MImage1->setPicture(QImage());
     QWidget::hideEvent(e);
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+            destroy();
+    });
 }
 
 bool TDisplay::eventFilter(QObject* watched, QEvent* e)

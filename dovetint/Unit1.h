@@ -43,7 +43,8 @@ public:
     // The snapshot shown (a null image while the picker is hidden).
     const QImage& picture() const;
 
-    // Handlers. MImage1MouseMove takes the pointer's device pixel.
+    // Handlers. MImage1MouseMove takes the device pixel under the pointer's hot
+    // spot (each move over the snapshot reads it from the pointer service).
     void FormCreate();
     void FormShow();
     void MImage1MouseMove(QPoint device);

@@ -232,12 +232,18 @@ TEST_F(Picker, ScaledScreenPicksTheDevicePixelUnderThePointer)
     openPicker(QPoint(100, 120));
     EXPECT_EQ(display->geometry(), QRect(0, 0, 640, 512));
     EXPECT_EQ(display->picture().size(), QSize(1280, 1024));
-    QTest::mouseMove(display->windowHandle(), QPoint(50, 60));  // device pixel 100, 120
+    // The window system's move events hold whole logical pixels: device pixels
+    // 100 and 101 both come as logical 50. The pick is the hot spot's pixel.
+    fakes.pointer.pos = QPoint(101, 120);
+    QTest::mouseMove(display->windowHandle(), QPoint(50, 60));
+    EXPECT_EQ(display->PICKED_COLOR(), colours[1]);
+    fakes.pointer.pos = QPoint(100, 120);
+    QTest::mouseMove(display->windowHandle(), QPoint(50, 61));
     EXPECT_EQ(display->PICKED_COLOR(), colours[0]);
     QTest::keyClick(codeBox(), Qt::Key_Right);
     EXPECT_EQ(fakes.pointer.pos, QPoint(101, 120));
     EXPECT_EQ(display->PICKED_COLOR(), colours[1]);
-    QTest::mouseMove(display->windowHandle(), QPoint(51, 60));  // device pixel 102
+    QTest::keyClick(codeBox(), Qt::Key_Right);
     EXPECT_EQ(display->PICKED_COLOR(), colours[2]);
 }
 

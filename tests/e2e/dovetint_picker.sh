@@ -9,11 +9,8 @@ source "$E2E_LIB"
 source "$(dirname "$0")/lib_dovetint.sh"
 
 # The root window: blue, with one-pixel stripes at x 600, 601, 602 and 611.
-convert -size 1280x1024 xc:'#3366CC' \
-  -fill '#C00000' -draw 'rectangle 600,300 600,700' -fill '#00C000' -draw 'rectangle 601,300 601,700' \
-  -fill '#0000C0' -draw 'rectangle 602,300 602,700' -fill '#C0C000' -draw 'rectangle 611,300 611,700' \
-  "$E2E_TMP/stripes.png"
-display -window root "$E2E_TMP/stripes.png" || true  # ends with 1 even when the root shows it
+dv_stripes_root 1280 1024 600 300 700 '#C00000' '#00C000' '#0000C0' '#3366CC' '#3366CC' '#3366CC' \
+  '#3366CC' '#3366CC' '#3366CC' '#3366CC' '#3366CC' '#C0C000'
 expect_eq "stripe at 601" "00C000" "$(pixel 601 350)"
 
 dv_start_mini

@@ -33,7 +33,7 @@ dv_start() {
 
 # dv_open_palette: clicks the mini window's palette button and waits for the dialog.
 dv_open_palette() {
-  click_at $((MX + 57)) $((MY + 67))
+  dv_click_at $((MX + 57)) $((MY + 67))
   DV_WIN=$(wait_window "$DV_TITLE")
   sleep 0.3
   dv_locate
@@ -45,15 +45,25 @@ dv_locate() {
   DY=$WY
 }
 
+# dv_click_at X Y [BUTTON]: a click at a screen point. The pointer is moved
+# only when it is elsewhere (a move onto where it is would wait for an event
+# that never comes).
+dv_click_at() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [[ "$X,$Y" == "$1,$2" ]] || xdotool mousemove --sync "$1" "$2"
+  xdotool click "${3:-1}"
+}
+
 # dv_click X Y: a left click at a point of the dialog.
 dv_click() {
-  click_at $((DX + $1)) $((DY + $2))
+  dv_click_at $((DX + $1)) $((DY + $2))
   sleep 0.2
 }
 
 # dv_mini_click X Y [BUTTON]: a click at a point of the mini window.
 dv_mini_click() {
-  click_at $((MX + $1)) $((MY + $2)) "${3:-1}"
+  dv_click_at $((MX + $1)) $((MY + $2)) "${3:-1}"
   sleep 0.2
 }
 
@@ -120,6 +130,8 @@ dv_close_box() {
 dv_code_menu() {
   dv_mini_click 30 46 3
   sleep 0.3
+  # Off the menu, which opens under the pointer: no item is hovered.
+  xdotool mousemove_relative --sync -- -8 -8
   xdotool key --delay 60 $(printf 'Down %.0s' $(seq "$1")) Return
   sleep 0.3
 }
@@ -149,4 +161,28 @@ dv_swatch() { pixel $((MX + 87)) $((MY + 46)); }
 dv_quit() {
   dv_mini_click 101 7
   wait_gone "$DV_PID"
+}
+
+# dv_own_server XSERVER_ARGS...: runs the rest of the script on an X server of
+# its own (with openbox), started with xserver.sh's options (--screen WxH,
+# --monitors ...) and ended with the script.
+dv_own_server() {
+  DV_X=$(mktemp -d)
+  trap 'e2e_cleanup; "$(dirname "$E2E_LIB")/xserver.sh" stop "$DV_X/state"; rm -rf "$DV_X"' EXIT
+  "$(dirname "$E2E_LIB")/xserver.sh" start "$DV_X/state" --wm "$@" >/dev/null
+  DISPLAY=$(cat "$DV_X/state/display")
+  export DISPLAY
+}
+
+# dv_stripes_root W H X0 Y0 Y1 COLOUR...: the root window W x H blue
+# (#3366CC), with one-pixel columns of the colours from X0 on, rows Y0..Y1.
+dv_stripes_root() {
+  local w=$1 h=$2 x=$3 y0=$4 y1=$5 draw=()
+  shift 5
+  for c in "$@"; do
+    draw+=(-fill "$c" -draw "rectangle $x,$y0 $x,$y1")
+    x=$((x + 1))
+  done
+  convert -size "${w}x${h}" xc:'#3366CC' "${draw[@]}" "$E2E_TMP/stripes.png"
+  display -window root "$E2E_TMP/stripes.png" || true  # ends with 1 even when the root shows it
 }
