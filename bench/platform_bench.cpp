@@ -7,6 +7,8 @@
 //    grab round it: as it was (Qt's pointer, a grab every tick), and with the
 //    native pointer and the change check, held still and moving;
 //  - Snapshot: the whole desktop, native and Qt;
+//  - WakeForAChangeElsewhere (platform_wake_bench.cpp): a sleeping magnifier
+//    woken by a change away from its square;
 //  - SnapshotMemory: the process's resident memory before the first snapshot,
 //    while one is held, and after it is dropped (MB).
 // CPU is the whole process's (Qt's connection has a thread of its own). Run on

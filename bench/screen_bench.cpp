@@ -1,6 +1,8 @@
 // Screen reads through the XCB and the Qt backend, one magnifier tick, and the
 // palette pictures. Run on an X server (Xvfb 1280x1024x24 will do):
-//   DISPLAY=:N screen_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   DISPLAY=:N QT_QPA_PLATFORM=xcb screen_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// CPU of the magnifier tick is the whole process's (Qt's connection has a thread
+// of its own); QT_SCALE_FACTOR=2 gives the tick of a scaled view.
 #include "dialogs_qt.h"
 #include "placement_qt.h"
 #include "pointer_qt.h"
@@ -90,7 +92,8 @@ void BM_Snapshot(benchmark::State& state)
 BENCHMARK(BM_Snapshot)->Arg(kXcb)->Arg(kXcbNoShm)->Arg(kQt)->Unit(benchmark::kMillisecond);
 
 // A real screen whose grabs differ from one to the next in one pixel, so that the
-// magnifier does its whole work on every tick.
+// magnifier does its whole work on every tick (it cannot watch for changes, so
+// every tick grabs).
 class ChangingScreen final : public platform::IScreen {
 public:
     explicit ChangingScreen(platform::IScreen& real) : real_(real) {}
@@ -105,6 +108,7 @@ public:
     QImage snapshot() override { return real_.snapshot(); }
     QRect geometry() override { return real_.geometry(); }
     QRect workArea() override { return real_.workArea(); }
+    std::vector<platform::Monitor> monitors() override { return real_.monitors(); }
     using IScreen::grab;
 
 private:
@@ -112,26 +116,60 @@ private:
     unsigned n_ = 0;
 };
 
-// One tick of the held magnifier at z = 2: grab 96x96 round the pointer, stretch
-// into the 191x191 view, repaint the view (painted and flushed to the window).
-// range(1) = 0: the screen changes every tick (the whole work); 1: a still
-// screen, where the tick ends after the grab.
+// The real pointer, read as the program reads it, one pixel further right at
+// every read: a pointer that moves on every tick.
+class MovingPointer final : public platform::IPointer {
+public:
+    explicit MovingPointer(platform::IPointer& real) : real_(real) {}
+    QPoint position() override { return real_.position() + QPoint(++n_ & 63, 0); }
+    void warp(QPoint p) override { real_.warp(p); }
+    void hide() override { real_.hide(); }
+    void show() override { real_.show(); }
+    bool hidden() const override { return real_.hidden(); }
+
+private:
+    platform::IPointer& real_;
+    int n_ = 0;
+};
+
+enum TickScreen { kChanging, kMovingOverStill, kHeldStill };
+
+// One tick of the held magnifier at z = 2, driven here rather than by the timer:
+// the pointer read, the change check, the 96x96 grab, the stretch into the
+// view's device pixels and the view's repaint (painted and flushed to the window).
+//  kChanging: every grab differs: the whole work;
+//  kMovingOverStill: the pointer moves a pixel a tick over a still screen: a
+//    grab every tick, a repaint where the pixels differ (none over one colour);
+//  kHeldStill: pointer and screen still: the change check answers no and the
+//    tick grabs nothing (the program stops ticking then: this is the tick it
+//    would make).
+// The view's size follows Qt's scaling: run with QT_SCALE_FACTOR=2 for a view of
+// 382 x 382 device pixels.
 void BM_MagnifierTick(benchmark::State& state)
 {
     const auto b = Backend(state.range(0));
-    auto real = makeScreen(b);
-    if (!real) {
-        state.SkipWithError("backend not available");
-        return;
+    const auto mode = TickScreen(state.range(1));
+    platform::NativeBackend native;
+    std::unique_ptr<platform::IScreen> qtScreen;
+    platform::QtPointer qtPointer;
+    if (b == kQt) {
+        qtScreen = std::make_unique<platform::QtScreen>();
+    } else {
+        native = platform::makeNativeBackend();
+        if (!native.screen) {
+            state.SkipWithError("backend not available");
+            return;
+        }
     }
-    const bool still = state.range(1) != 0;
-    state.SetLabel(std::string(name(b)) + (still ? " still screen" : " changing screen"));
-    ChangingScreen changing(*real);
-    platform::IScreen* screen = still ? real.get() : &changing;
-    platform::QtPointer pointer;
+    platform::IScreen& real = b == kQt ? *qtScreen : *native.screen;
+    platform::IPointer& realPointer = b == kQt ? static_cast<platform::IPointer&>(qtPointer) : *native.pointer;
+    ChangingScreen changing(real);
+    MovingPointer moving(realPointer);
+    platform::IScreen& screen = mode == kChanging ? static_cast<platform::IScreen&>(changing) : real;
+    platform::IPointer& pointer = mode == kMovingOverStill ? static_cast<platform::IPointer&>(moving) : realPointer;
     platform::QtPlacement placement;
     platform::QtDialogs dialogs;
-    platform::Services services{*screen, pointer, placement, dialogs, QString()};
+    platform::Services services{screen, pointer, placement, dialogs, QString()};
     QWidget form;
     form.resize(410, 300);
     auto* zoom = new QToolButton(&form);
@@ -141,8 +179,15 @@ void BM_MagnifierTick(benchmark::State& state)
     Magnifier mag(&form, services, zoom, pick, [](tavlin::Colour) {});
     form.show();
     QApplication::processEvents();
+    realPointer.warp(QPoint(640, 400));
     mag.ToolButton1MouseDown();
-    mag.Timer1->stop();  // ticks driven here, not by the timer
+    mag.Timer1Timer();
+    QApplication::processEvents();
+    const QSize view = mag.viewPicture().size();
+    state.SetLabel(std::string(name(b)) +
+                   (mode == kChanging ? " changing screen" : mode == kMovingOverStill ? " moving over a still screen"
+                                                                                      : " held still") +
+                   ", view " + std::to_string(view.width()) + "x" + std::to_string(view.height()));
     for (auto _ : state) {
         mag.Timer1Timer();
         QApplication::processEvents();  // the view's repaint, as the event loop does it
@@ -150,10 +195,12 @@ void BM_MagnifierTick(benchmark::State& state)
     mag.ToolButton1MouseUp();
 }
 BENCHMARK(BM_MagnifierTick)
-    ->Args({kXcb, 0})
-    ->Args({kQt, 0})
-    ->Args({kXcb, 1})
-    ->Args({kQt, 1})
+    ->Args({kXcb, kChanging})
+    ->Args({kQt, kChanging})
+    ->Args({kXcb, kMovingOverStill})
+    ->Args({kXcb, kHeldStill})
+    ->Args({kQt, kHeldStill})
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
 
 void BM_PalettePictures(benchmark::State& state)
