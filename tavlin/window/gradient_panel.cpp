@@ -3,6 +3,7 @@
 #include "window/Unit1.h"  // TColorDialog
 #include "window/colour_shape.h"
 #include "window/owner_drawn_combo.h"
+#include "window/screen_pick.h"
 #include "window/shape_outline.h"
 
 #include <QComboBox>
@@ -233,8 +234,7 @@ void GradientPanel::Shape6MouseUp()
 
 void GradientPanel::Image5MouseUp()
 {
-    const QPoint at = services_.pointer.position();
-    Q_EMIT colourChosen(services_.screen.pixel(at));
+    Q_EMIT colourChosen(tavlin::PickScreenPixel(services_));
 }
 
 void GradientPanel::Button3Click()
