@@ -21,6 +21,50 @@ namespace {
 
 const QString kScanCaption = QStringLiteral("Кликните по экрану чтобы взять цвет");
 
+constexpr Qt::WindowFlags kFlags =
+    Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint;
+
+void prepareWindow(QWidget* w)
+{
+    w->setWindowTitle(QStringLiteral("Display"));
+    // The picker takes no focus: the keyboard stays where it was.
+    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    // The snapshot covers the window; paintEvent fills only what it leaves.
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    w->setPalette(pal);
+}
+
+// Black wherever `image` (drawn from the window's corner) does not reach.
+void paintOutside(QWidget* w, const QImage& image, const QRegion& exposed)
+{
+    const QRect shown =
+        image.isNull() ? QRect() : QRectF(QPointF(0, 0), image.deviceIndependentSize()).toAlignedRect();
+    const QRegion rest = exposed.subtracted(QRegion(shown));
+    if (rest.isEmpty())
+        return;
+    QPainter p(w);
+    for (const QRect& r : rest)
+        p.fillRect(r, Qt::black);
+}
+
+// The picker's window over a monitor other than the first: its part of the
+// snapshot on an image control filling it.
+class Sheet final : public QWidget {
+public:
+    explicit Sheet(QWidget* owner, const QRect& geometry) : QWidget(owner, kFlags)
+    {
+        prepareWindow(this);
+        setGeometry(geometry);
+        image = new TMImage(this, rect());
+    }
+    TMImage* image;
+
+protected:
+    void paintEvent(QPaintEvent* e) override { paintOutside(this, image->picture(), e->region()); }
+};
+
 } // namespace
 
 // Watches every key press of the program while the picker is shown.
@@ -42,23 +86,14 @@ private:
     TDisplay& display_;
 };
 
-TDisplay::TDisplay(platform::Services services)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::X11BypassWindowManagerHint),
-      services_(services)
+TDisplay::TDisplay(platform::Services services) : QWidget(nullptr, kFlags), services_(services)
 {
     setObjectName(QStringLiteral("Display"));
-    setWindowTitle(QStringLiteral("Display"));
-    // The picker takes no focus: the keyboard stays where it was.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    // The snapshot covers the form; paintEvent fills only what it leaves.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    prepareWindow(this);
 
     MImage1 = new TMImage(this, rect());
     MImage1->setObjectName(QStringLiteral("MImage1"));
+    connectImage(MImage1);
     Scan = new QLabel(kScanCaption, this);
     Scan->setObjectName(QStringLiteral("Scan"));
     Scan->setFont(skin::Arial(19));
@@ -72,23 +107,40 @@ TDisplay::TDisplay(platform::Services services)
     Shower = new Shape(this, QRect(16, 60, 32, 32), 0xFFFFFF, true);
     Shower->setObjectName(QStringLiteral("Shower"));
     layout_.scan = QRect(QPoint(16, 36), Scan->sizeHint());
-
-    // The pixel under the pointer's hot spot is the pointer service's: a mouse
-    // event holds whole logical pixels, which on a scaled screen cover several
-    // device pixels. A move that comes after the click reads nothing.
-    connect(MImage1, &Control::mouseMove, this, [this] {
-        if (isVisible())
-            MImage1MouseMove(services_.pointer.position());
-    });
-    connect(MImage1, &Control::click, this, &TDisplay::MImage1Click);
     FormCreate();
 }
 
 TDisplay::~TDisplay() = default;
 
-const QImage& TDisplay::picture() const
+void TDisplay::connectImage(TMImage* image)
 {
-    return MImage1->picture();
+    connect(image, &Control::mouseMove, this, &TDisplay::pointerMoved);
+    connect(image, &Control::click, this, &TDisplay::MImage1Click);
+}
+
+// The pixel under the pointer's hot spot is the pointer service's: a mouse event
+// holds whole logical pixels, which on a scaled screen cover several device
+// pixels. A move that comes after the click reads nothing.
+void TDisplay::pointerMoved()
+{
+    if (isVisible())
+        MImage1MouseMove(services_.pointer.position());
+}
+
+std::vector<QWidget*> TDisplay::windows() const
+{
+    std::vector<QWidget*> out;
+    for (const Cover& c : covers_)
+        out.push_back(c.window);
+    return out;
+}
+
+QImage TDisplay::shownBy(const QWidget* w) const
+{
+    for (const Cover& c : covers_)
+        if (c.window == w)
+            return c.image->picture();
+    return {};
 }
 
 void TDisplay::FormCreate()
@@ -99,30 +151,65 @@ void TDisplay::FormCreate()
 
 void TDisplay::Open(QImage snapshot)
 {
-    const QRect desktop = services_.screen.desktop();
-    origin_ = desktop.topLeft();
+    letGo();
+    picture_ = std::move(snapshot);
+    origin_ = services_.screen.desktop().topLeft();
     monitors_ = services_.screen.monitors();
-    // Every monitor, whatever lies between them.
-    setGeometry(services_.screen.toLogical(desktop));
-    MImage1->setGeometry(rect());
-    // One image pixel to one device pixel.
-    snapshot.setDevicePixelRatio(devicePixelRatioF());
-    MImage1->setPicture(std::move(snapshot));
+    if (monitors_.empty()) {
+        const QRect device = services_.screen.geometry();
+        monitors_.push_back(platform::Monitor{services_.screen.toLogical(device), 1.0, device});
+    }
+    // A window over each monitor, where Qt has the monitor, so that it takes
+    // that monitor's scale; each shows the monitor's part of the snapshot.
+    for (std::size_t i = 0; i < monitors_.size(); ++i) {
+        const platform::Monitor& m = monitors_[i];
+        Cover c{this, MImage1, m};
+        if (i == 0) {
+            setGeometry(m.logical);
+            MImage1->setGeometry(rect());
+        } else {
+            auto* sheet = new Sheet(this, m.logical);
+            connectImage(sheet->image);
+            c = Cover{sheet, sheet->image, m};
+        }
+        c.image->setPicture(SnapshotPart(picture_, origin_, m));
+        covers_.push_back(c);
+    }
     FormShow();
     show();
+}
+
+void TDisplay::labelsOnto(std::size_t cover)
+{
+    if (cover >= covers_.size())
+        return;
+    labelCover_ = cover;
+    QWidget* w = covers_[cover].window;
+    if (Scan->parentWidget() == w)
+        return;
+    for (QWidget* control : {static_cast<QWidget*>(Scan), static_cast<QWidget*>(Shower)}) {
+        control->setParent(w);  // above the window's image, the swatch above the label
+        control->show();
+    }
 }
 
 void TDisplay::FormShow()
 {
     Q_EMIT showing();
-    PickerFormShow(layout_, MonitorOf(monitors_, services_.pointer.position(), geometry().topLeft()));
+    labelsOnto(MonitorHolding(monitors_, services_.pointer.position()));
+    const QRect monitor = covers_.empty() ? rect() : QRect(QPoint(0, 0), covers_[labelCover_].monitor.logical.size());
+    PickerFormShow(layout_, monitor);
     applyLayout();
 }
 
 void TDisplay::MImage1MouseMove(QPoint device)
 {
-    FollowMonitor(layout_, MonitorOf(monitors_, device, geometry().topLeft()));
-    PICKED_COLOR_ = SnapshotPixel(MImage1->picture(), device - origin_);
+    const std::size_t cover = MonitorHolding(monitors_, device);
+    if (cover < covers_.size() && cover != labelCover_) {
+        labelsOnto(cover);
+        MoveToMonitor(layout_, QRect(QPoint(0, 0), covers_[cover].monitor.logical.size()));
+    }
+    PICKED_COLOR_ = SnapshotPixel(picture_, device - origin_);
     const std::string code = COLOR_TO_WEBTEXT(PICKED_COLOR_, false);
     setCaption(kScanCaption + QStringLiteral("  ") + QString::fromLatin1(code.data(), qsizetype(code.size())) +
                QStringLiteral("  "));
@@ -175,20 +262,15 @@ void TDisplay::applyLayout()
 
 void TDisplay::paintEvent(QPaintEvent* e)
 {
-    // Black wherever the snapshot does not reach.
-    const QImage& pic = MImage1->picture();
-    const QRect shown = pic.isNull() ? QRect() : QRectF(QPointF(0, 0), pic.deviceIndependentSize()).toAlignedRect();
-    const QRegion rest = e->region().subtracted(QRegion(shown));
-    if (rest.isEmpty())
-        return;
-    QPainter p(this);
-    for (const QRect& r : rest)
-        p.fillRect(r, Qt::black);
+    paintOutside(this, MImage1->picture(), e->region());
 }
 
 void TDisplay::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    for (const Cover& c : covers_)
+        if (c.window != this)
+            c.window->show();
     if (!arrowKeys_)
         arrowKeys_ = std::make_unique<ArrowKeys>(*this);
 }
@@ -196,15 +278,39 @@ void TDisplay::showEvent(QShowEvent* e)
 void TDisplay::hideEvent(QHideEvent* e)
 {
     arrowKeys_.reset();
-    // Nothing of the snapshot stays behind, nor the window's backing store of
-    // the desktop's size: the native window goes too, and the next showing
-    // makes a new one.
-    MImage1->setPicture(QImage());
+    letGo();
     QWidget::hideEvent(e);
+    // The form's native window and its back buffer, as large as its monitor, go
+    // too (not from inside the click's own event); the next showing makes new
+    // ones.
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() && testAttribute(Qt::WA_WState_Created))
             destroy();
     });
+}
+
+// Drops what the windows show, the snapshot, and every window but the form's
+// own; the label and the swatch come back to the form.
+void TDisplay::letGo()
+{
+    for (const Cover& c : covers_)
+        c.image->setPicture(QImage());  // before the snapshot whose pixels they show
+    picture_ = QImage();
+    if (Scan->parentWidget() != this) {
+        for (QWidget* control : {static_cast<QWidget*>(Scan), static_cast<QWidget*>(Shower)}) {
+            control->setParent(this);
+            control->show();
+        }
+    }
+    for (const Cover& c : covers_) {
+        if (c.window != this) {
+            c.window->hide();
+            c.window->deleteLater();  // its own click may be on the stack
+        }
+    }
+    covers_.clear();
+    monitors_.clear();
+    labelCover_ = 0;
 }
 
 bool TDisplay::eventFilter(QObject* watched, QEvent* e)

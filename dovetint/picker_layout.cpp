@@ -31,31 +31,41 @@ void ScanMouseEnter(PickerLayout& l)
     PlaceShower(l);
 }
 
-bool FollowMonitor(PickerLayout& l, const QRect& monitor)
+void MoveToMonitor(PickerLayout& l, const QRect& monitor)
 {
-    if (monitor == l.monitor || monitor.isEmpty())
-        return false;
     l.monitor = monitor;
     l.scan.moveTopLeft(QPoint(0, 0));
     PlaceShower(l);
-    return true;
 }
 
-QRect MonitorOf(std::span<const platform::Monitor> monitors, QPoint device, QPoint pickerTopLeft)
+std::size_t MonitorHolding(std::span<const platform::Monitor> monitors, QPoint device)
 {
-    const platform::Monitor* best = nullptr;
+    std::size_t best = monitors.size();
     long long bestDistance = std::numeric_limits<long long>::max();
-    for (const platform::Monitor& m : monitors) {
-        const QRect& r = m.device;
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        const QRect& r = monitors[i].device;
         const long long dx = device.x() < r.left() ? r.left() - device.x() : device.x() > r.right() ? device.x() - r.right() : 0;
         const long long dy = device.y() < r.top() ? r.top() - device.y() : device.y() > r.bottom() ? device.y() - r.bottom() : 0;
         const long long d = dx * dx + dy * dy;
         if (d < bestDistance) {
             bestDistance = d;
-            best = &m;
+            best = i;
         }
     }
-    return best ? best->logical.translated(-pickerTopLeft) : QRect();
+    return best;
+}
+
+QImage SnapshotPart(QImage& snapshot, QPoint origin, const platform::Monitor& m)
+{
+    const QRect part = m.device.translated(-origin).intersected(snapshot.rect());
+    if (snapshot.isNull() || part.isEmpty())
+        return {};
+    const int bytesPerPixel = snapshot.depth() / 8;
+    uchar* first = snapshot.bits() + qsizetype(part.y()) * snapshot.bytesPerLine() + qsizetype(part.x()) * bytesPerPixel;
+    QImage shown(first, part.width(), part.height(), snapshot.bytesPerLine(), snapshot.format());
+    // Over pixels it does not own and that are not read-only: this copies nothing.
+    shown.setDevicePixelRatio(m.ratio > 0 ? m.ratio : 1.0);
+    return shown;
 }
 
 std::uint32_t SnapshotPixel(const QImage& snapshot, QPoint p)

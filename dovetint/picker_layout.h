@@ -3,17 +3,17 @@
 // stand, which monitor they stand on, the colour under the pointer in the frozen
 // snapshot, and the pointer steps of the arrow keys.
 //
-// Places are the picker's logical pixels (its own widget coordinates, 0, 0 at
-// its top-left corner). The label and the swatch stay on one monitor, the one
-// that holds the pointer; the rules below work relative to that monitor's
-// top-left corner, so on the first monitor of a plain desktop they are the
-// picker's own coordinates.
+// Places are logical pixels of the picker's window over the monitor that holds
+// the pointer (each monitor has a window of its own, at its own scale, with its
+// top-left corner at 0, 0). The label and the swatch stand on that window; the
+// rules below work relative to its monitor's rectangle there.
 
 #include "platform/coordinates.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -43,15 +43,23 @@ void PlaceShower(PickerLayout& l);
 // otherwise it goes back to the top; then PlaceShower. On a monitor 768 high
 // with a label 22 high the tops go 22, 44, 66, 88, 0.
 void ScanMouseEnter(PickerLayout& l);
-// The pointer is on `monitor`: when that is another monitor than the label's,
-// the label goes to its corner (top 0) and the swatch is placed by PlaceShower.
-// Returns whether the label moved.
-bool FollowMonitor(PickerLayout& l, const QRect& monitor);
+// The pointer went onto another monitor, whose rectangle (in its window's
+// pixels) is `monitor`: the label goes to its corner (top 0) and the swatch is
+// placed by PlaceShower.
+void MoveToMonitor(PickerLayout& l, const QRect& monitor);
 
-// The logical rectangle, in picker pixels, of the monitor holding device pixel
-// `device` (the nearest one when no monitor does); `pickerTopLeft` is the
-// picker's logical top-left corner. An empty rectangle without monitors.
-QRect MonitorOf(std::span<const platform::Monitor> monitors, QPoint device, QPoint pickerTopLeft);
+// The index in `monitors` of the one holding device pixel `device`, or of the
+// nearest one when none does (a pixel in a gap between monitors of different
+// sizes, or off the desktop); on a tie the first listed. monitors.size() when
+// there are none.
+std::size_t MonitorHolding(std::span<const platform::Monitor> monitors, QPoint device);
+
+// The part of `snapshot` (image pixel (0, 0) at device pixel `origin`) that
+// monitor `m` shows: its pixels from the monitor's top-left corner on, no copy
+// of them, at the monitor's own device pixel ratio, so that a window on it
+// draws one image pixel to one device pixel. A null image for a monitor off the
+// snapshot. The part lives on the snapshot's pixels: drop it first.
+QImage SnapshotPart(QImage& snapshot, QPoint origin, const platform::Monitor& m);
 
 // The colour (0x00BBGGRR) of image pixel `p` of a snapshot; black off the image
 // or for a null image.

@@ -5,6 +5,7 @@
 #include "program_fixture.h"
 
 #include <QCursor>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace dovetint;
@@ -44,6 +45,12 @@ protected:
     {
         fakes.pointer.pos = fakes.screen.toDevice(display->mapToGlobal(QPointF(local)));
         QTest::mouseMove(display->windowHandle(), local);
+    }
+    // The same over window `w` of the picker.
+    void moveOn(QWidget* w, QPoint local)
+    {
+        fakes.pointer.pos = fakes.screen.toDevice(w->mapToGlobal(QPointF(local)));
+        QTest::mouseMove(w->windowHandle(), local);
     }
     // One-pixel stripes of distinct colours, columns x0.. of the desktop.
     std::vector<std::uint32_t> stripes(int x0, int count)
@@ -255,29 +262,68 @@ TEST_F(Picker, CoversEveryMonitorAndPlacesTheLabelOnThePointersOne)
     fakes.screen.fill(QRect(-1024, 256, 1024, 768), rgb(0, 128, 0));
     fakes.screen.fill(QRect(-1, 700, 1, 1), rgb(1, 2, 3));
     fakes.screen.fill(QRect(0, 0, 1280, 1024), rgb(0, 0, 128));
-    openPicker(QPoint(-500, 600));  // opened from the left monitor
-    EXPECT_EQ(display->geometry(), QRect(-1024, 0, 2304, 1024));
+    openPicker(QPoint(-500, 600));  // opened with the pointer on the left monitor
     EXPECT_EQ(display->picture().size(), QSize(2304, 1024));
-    EXPECT_EQ(scan()->pos(), QPoint(0, 256));
 
-    moveTo(QPoint(1023, 700));  // device -1, 700
+    // A window over each monitor, each showing its part of the one snapshot.
+    const std::vector<QWidget*> windows = display->windows();
+    ASSERT_EQ(windows.size(), 2u);
+    QWidget* left = windows[1];
+    EXPECT_EQ(windows[0], display.get());
+    EXPECT_EQ(display->geometry(), QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(left->geometry(), QRect(-1024, 256, 1024, 768));
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_TRUE(left->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(display->shownBy(left).size(), QSize(1024, 768));
+    EXPECT_EQ(display->shownBy(left).pixel(1023, 444) & 0xFFFFFF, 0x010203u);
+    EXPECT_EQ(display->shownBy(display.get()).size(), QSize(1280, 1024));
+    EXPECT_EQ(display->shownBy(left).constBits(),
+              display->picture().constBits() + 256 * display->picture().bytesPerLine());
+    // The label stands on the left monitor's window, in its corner.
+    EXPECT_EQ(scan()->window(), left);
+    EXPECT_EQ(scan()->pos(), QPoint(0, 0));
+
+    moveOn(left, QPoint(1023, 444));  // device -1, 700
     EXPECT_EQ(display->PICKED_COLOR(), rgb(1, 2, 3));
-    EXPECT_EQ(scan()->pos(), QPoint(0, 256));
-    moveTo(QPoint(600, 100));  // the gap above the left monitor reads black
-    EXPECT_EQ(display->PICKED_COLOR(), 0u);
+    EXPECT_EQ(code(), "#010203");
+    EXPECT_EQ(scan()->window(), left);
 
-    moveTo(QPoint(1024 + 640, 512));  // onto the primary monitor
+    moveOn(display.get(), QPoint(640, 512));  // onto the primary monitor
     EXPECT_EQ(display->PICKED_COLOR(), rgb(0, 0, 128));
-    EXPECT_EQ(scan()->pos(), QPoint(1024, 0));
-    EXPECT_EQ(shower()->geometry(), QRect(1024 + scan()->width(), 0, 22, 22));
+    EXPECT_EQ(scan()->window(), display.get());
+    EXPECT_EQ(scan()->pos(), QPoint(0, 0));
+    EXPECT_EQ(shower()->window(), display.get());
+    EXPECT_EQ(shower()->geometry(), QRect(scan()->width(), 0, 22, 22));
     // The label's steps are the primary monitor's: a tenth of 1024.
     for (int top : {22, 44, 66, 88, 110, 0}) {
-        moveTo(scan()->geometry().center());
+        moveOn(display.get(), scan()->geometry().center());
         EXPECT_EQ(scan()->y(), top);
-        moveTo(QPoint(1024 + 640, 512));
     }
+
+    // Back on the left monitor the label steps by a tenth of 768 there.
+    moveOn(left, QPoint(500, 500));
+    ASSERT_EQ(scan()->window(), left);
+    for (int top : {22, 44, 66, 88, 0}) {
+        moveOn(left, scan()->geometry().center());
+        EXPECT_EQ(scan()->y(), top);
+    }
+
+    // An arrow key onto the gap above the left monitor reads black there.
+    fakes.pointer.pos = QPoint(-500, 260);
+    QTest::keyClick(codeBox(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(fakes.pointer.pos, QPoint(-500, 250));
+    EXPECT_EQ(display->PICKED_COLOR(), 0u);
+
+    // The click takes the colour; the left monitor's window goes, the label
+    // comes back to the form.
+    moveOn(display.get(), QPoint(640, 512));
     click(image());
     EXPECT_EQ(code(), "#000080");
+    EXPECT_TRUE(display->windows().empty());
+    EXPECT_EQ(scan()->window(), display.get());
+    QPointer<QWidget> gone(left);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
 }
 
 } // namespace

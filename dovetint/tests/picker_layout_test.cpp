@@ -83,35 +83,20 @@ const StepCase kSteps[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Monitors, LabelSteps, ::testing::ValuesIn(kSteps), rowName<StepCase>);
 
-TEST(PickerLayout, StepsCountFromTheTopOfTheLabelsMonitor)
-{
-    // A monitor below another one: its label starts at its own top.
-    PickerLayout l = shownOn(QRect(0, 1024, 1024, 768));
-    EXPECT_EQ(l.scanOnPicker().topLeft(), QPoint(0, 1024));
-    for (int top : {22, 44, 66, 88, 0}) {
-        ScanMouseEnter(l);
-        EXPECT_EQ(l.scanOnPicker().top(), 1024 + top);
-    }
-}
-
-TEST(PickerLayout, OnAnotherMonitorTheLabelGoesToItsCorner)
+TEST(PickerLayout, OnAnotherMonitorTheLabelGoesToItsCornerAndStepsByItsHeight)
 {
     PickerLayout l = shownOn(QRect(0, 0, 1280, 1024));
     ScanMouseEnter(l);
     ScanMouseEnter(l);
     ASSERT_EQ(l.scan.top(), 44);
-    EXPECT_FALSE(FollowMonitor(l, QRect(0, 0, 1280, 1024)));
-    EXPECT_EQ(l.scan.top(), 44);
-
-    EXPECT_TRUE(FollowMonitor(l, QRect(1280, 128, 1024, 768)));
-    EXPECT_EQ(l.scanOnPicker(), QRect(1280, 128, 328, 22));
-    EXPECT_EQ(l.showerOnPicker(), QRect(1280 + 328, 128, 22, 22));
+    MoveToMonitor(l, QRect(0, 0, 1024, 768));
+    EXPECT_EQ(l.scanOnPicker(), QRect(0, 0, 328, 22));
+    EXPECT_EQ(l.showerOnPicker(), QRect(328, 0, 22, 22));
     // Its stepping is that monitor's: a tenth of 768.
     for (int top : {22, 44, 66, 88, 0}) {
         ScanMouseEnter(l);
-        EXPECT_EQ(l.scanOnPicker().top(), 128 + top);
+        EXPECT_EQ(l.scan.top(), top);
     }
-    EXPECT_FALSE(FollowMonitor(l, QRect()));
 }
 
 // ---- The monitor under the pointer ----
@@ -119,43 +104,91 @@ TEST(PickerLayout, OnAnotherMonitorTheLabelGoesToItsCorner)
 struct MonitorCase {
     const char* name;
     QPoint device;
-    QRect expected;  // picker pixels
+    std::size_t expected;
 };
 
 class PointerMonitor : public ::testing::TestWithParam<MonitorCase> {};
 
 TEST_P(PointerMonitor, IsTheOneHoldingThePointerOrTheNearest)
 {
-    // A monitor left of the primary one (negative offsets) and a smaller one to
-    // its right, lower down; the picker starts at the desktop's corner.
+    // The primary monitor, one left of it (negative offsets) and a smaller one
+    // to its right, lower down, scaled.
     const std::vector<platform::Monitor> monitors = {
         platform::Monitor::scaled(QRect(0, 0, 1280, 1024), 1.0),
         platform::Monitor::scaled(QRect(-1024, 0, 1024, 768), 1.0),
-        platform::Monitor::scaled(QRect(1280, 256, 800, 600), 1.0),
+        platform::Monitor::scaled(QRect(1280, 256, 400, 300), 2.0),  // 800 x 600 device pixels
     };
-    EXPECT_EQ(MonitorOf(monitors, GetParam().device, QPoint(-1024, 0)), GetParam().expected);
+    EXPECT_EQ(MonitorHolding(monitors, GetParam().device), GetParam().expected);
 }
 
 const MonitorCase kMonitors[] = {
-    {"primary", {640, 512}, {1024, 0, 1280, 1024}},
-    {"left_at_negative_offset", {-1, 767}, {0, 0, 1024, 768}},
-    {"left_top_left_corner", {-1024, 0}, {0, 0, 1024, 768}},
-    {"right", {1280, 256}, {2304, 256, 800, 600}},
-    {"gap_below_the_left_one_is_nearest_to_it", {-600, 900}, {0, 0, 1024, 768}},
-    {"gap_above_the_right_one_is_nearest_to_it", {1900, 10}, {2304, 256, 800, 600}},
+    {"primary", {640, 512}, 0},
+    {"primary_last_pixel", {1279, 1023}, 0},
+    {"left_at_negative_offset", {-1, 767}, 1},
+    {"left_top_left_corner", {-1024, 0}, 1},
+    {"right_first_pixel", {1280, 256}, 2},
+    {"right_by_its_device_pixels", {2079, 855}, 2},
+    {"gap_below_the_left_one_is_nearest_to_it", {-600, 900}, 1},
+    {"gap_above_the_right_one_is_nearest_to_it", {1900, 10}, 2},
+    {"off_the_desktop_to_the_right", {5000, 300}, 2},
 };
 INSTANTIATE_TEST_SUITE_P(Desktop, PointerMonitor, ::testing::ValuesIn(kMonitors), rowName<MonitorCase>);
 
-TEST(PointerMonitorScaled, GivesTheLogicalRectangleOfTheDevicePixelsMonitor)
+TEST(PointerMonitor, NoMonitorsNoIndex)
 {
-    // Two monitors at scale 2 side by side: 2560 device pixels each, 1280 logical.
-    const std::vector<platform::Monitor> monitors = {
-        platform::Monitor::scaled(QRect(0, 0, 1280, 1024), 2.0),
-        platform::Monitor::scaled(QRect(2560, 0, 1280, 1024), 2.0),
-    };
-    EXPECT_EQ(MonitorOf(monitors, QPoint(2559, 100), QPoint(0, 0)), QRect(0, 0, 1280, 1024));
-    EXPECT_EQ(MonitorOf(monitors, QPoint(2560, 100), QPoint(0, 0)), QRect(2560, 0, 1280, 1024));
-    EXPECT_EQ(MonitorOf({}, QPoint(5, 5), QPoint(0, 0)), QRect());
+    EXPECT_EQ(MonitorHolding({}, QPoint(5, 5)), 0u);
+}
+
+// ---- A monitor's part of the snapshot ----
+
+struct PartCase {
+    const char* name;
+    platform::Monitor monitor;
+    QPoint firstPixel;  // of the snapshot
+    QSize size;         // in image pixels
+    double ratio;
+};
+
+class Part : public ::testing::TestWithParam<PartCase> {};
+
+TEST_P(Part, SharesTheSnapshotsPixelsAtTheMonitorsScale)
+{
+    // A 2304 x 1024 desktop from device pixel (-1024, 0); each pixel its own colour.
+    QImage snapshot(2304, 1024, QImage::Format_RGB32);
+    for (int y = 0; y < snapshot.height(); ++y)
+        for (int x = 0; x < snapshot.width(); ++x)
+            snapshot.setPixel(x, y, qRgb(x & 0xFF, (x >> 8) | ((y & 0xF) << 4), y >> 4));
+    const uchar* bits = snapshot.constBits();
+    const PartCase& c = GetParam();
+    const QImage part = SnapshotPart(snapshot, QPoint(-1024, 0), c.monitor);
+    ASSERT_FALSE(part.isNull());
+    EXPECT_EQ(part.size(), c.size);
+    EXPECT_EQ(part.devicePixelRatio(), c.ratio);
+    EXPECT_EQ(part.pixel(0, 0), snapshot.pixel(c.firstPixel));
+    EXPECT_EQ(part.pixel(c.size.width() - 1, c.size.height() - 1),
+              snapshot.pixel(c.firstPixel + QPoint(c.size.width() - 1, c.size.height() - 1)));
+    // No copy: the part lies on the snapshot's own pixels.
+    EXPECT_EQ(snapshot.constBits(), bits);
+    EXPECT_EQ(part.constBits(), bits + c.firstPixel.y() * snapshot.bytesPerLine() + c.firstPixel.x() * 4);
+}
+
+const PartCase kParts[] = {
+    {"primary", platform::Monitor::scaled(QRect(0, 0, 1280, 1024), 1.0), {1024, 0}, {1280, 1024}, 1.0},
+    {"left_at_negative_offset", platform::Monitor::scaled(QRect(-1024, 256, 1024, 768), 1.0), {0, 256},
+     {1024, 768}, 1.0},
+    {"scaled_by_1_5", platform::Monitor{QRect(0, 0, 853, 682), 1.5, QRect(0, 0, 1280, 1024)}, {1024, 0},
+     {1280, 1024}, 1.5},
+    {"beyond_the_snapshot_is_cut", platform::Monitor::scaled(QRect(1000, 900, 500, 500), 1.0), {2024, 900},
+     {280, 124}, 1.0},
+};
+INSTANTIATE_TEST_SUITE_P(Monitors, Part, ::testing::ValuesIn(kParts), rowName<PartCase>);
+
+TEST(Part, NothingForAMonitorOffTheSnapshotOrNoSnapshot)
+{
+    QImage snapshot(100, 100, QImage::Format_RGB32);
+    EXPECT_TRUE(SnapshotPart(snapshot, QPoint(0, 0), platform::Monitor::scaled(QRect(200, 0, 50, 50), 1.0)).isNull());
+    QImage none;
+    EXPECT_TRUE(SnapshotPart(none, QPoint(0, 0), platform::Monitor::scaled(QRect(0, 0, 50, 50), 1.0)).isNull());
 }
 
 // ---- The frozen pixel ----

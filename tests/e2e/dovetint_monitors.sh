@@ -1,6 +1,7 @@
 # The snapshot picker on two monitors of different sizes side by side (gaps
-# above and below the smaller one): it freezes and covers both, reads exact
-# one-pixel stripes on the second, black in the gap, and puts its label on the
+# above and below the smaller one), unscaled and with Qt scaling them by 2 and
+# 1.5: it freezes and covers both, one image pixel to one device pixel on each,
+# reads exact one-pixel stripes on the second, and puts its label on the
 # monitor that holds the pointer, stepping down that monitor's top tenth.
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_dovetint.sh"
@@ -8,46 +9,78 @@ source "$(dirname "$0")/lib_dovetint.sh"
 dv_own_server --monitors A=1280x1024+0+0,B=1024x768+1280+128
 dv_stripes_root 2304 1024 1500 300 600 '#C00000' '#00C000' '#0000C0'
 
-dv_start_mini
-expect_eq "mini window on the primary monitor" "582 459" "$MX $MY"
-dv_mini_click 57 90
-wait_window "$DV_PICKER" >/dev/null
-sleep 0.5
-xsetroot -solid '#FF0000'
-sleep 0.2
-expect_eq "frozen on the first monitor" "3366CC" "$(pixel 5 1000)"
-expect_eq "frozen on the second monitor" "3366CC" "$(pixel 2000 800)"
-expect_eq "frozen stripe on the second monitor" "00C000" "$(pixel 1501 400)"
-expect_eq "label on the first monitor (opened there)" "000000" "$(pixel 1 1)"
-
 live_code() {
   xdotool key ctrl+c
   sleep 0.2
   clipboard
 }
-xdotool mousemove --sync 1500 400
-sleep 0.2
-expect_eq "code on the second monitor" "#C00000" "$(live_code)"
-xdotool key Right
-sleep 0.2
-expect_eq "code after a nudge" "#00C000" "$(live_code)"
-expect_eq "label on the second monitor" "000000" "$(pixel 1281 129)"
-expect_eq "label gone from the first" "3366CC" "$(pixel 1 1)"
-# The second monitor is 768 high: a tenth is 76, so the label steps to 22,
-# 44, 66, 88 and back to its top.
-for top in 22 44 66 88 0; do
-  xdotool mousemove --sync 1300 $((128 + (top == 0 ? 88 : top - 22) + 11))
+# at X Y: the screen point of the mini window's form point X, Y (on A).
+at() { awk -v s="$SA" -v mx="$MX" -v my="$MY" -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", mx + x * s, my + y * s }'; }
+# px N S: N logical pixels at scale S, in device pixels.
+px() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%d", n * s }'; }
+
+# scales of A and B | the label's tops on B, logical (a tenth of B's height)
+while read -r SA SB tops; do
+  if [[ "$SA" == 1 && "$SB" == 1 ]]; then
+    unset QT_SCREEN_SCALE_FACTORS
+  else
+    export QT_SCREEN_SCALE_FACTORS="A=$SA;B=$SB"
+  fi
+  display -window root "$E2E_TMP/stripes.png" || true
+  dv_start_mini
+  # Centred on the primary monitor.
+  (( ${MX} * 2 + WW - 1280 <= 2 && ${MX} * 2 + WW - 1280 >= -2 )) || fail "not centred across A at $SA/$SB: $MX"
+  (( ${MY} * 2 + WH - 1024 <= 2 && ${MY} * 2 + WH - 1024 >= -2 )) || fail "not centred down A at $SA/$SB: $MY"
+  dv_click_at $(at 57 90)
+  wait_window "$DV_PICKER" >/dev/null
+  sleep 0.5
+  xsetroot -solid '#FF0000'
+  sleep 0.2
+  expect_eq "frozen on A at $SA/$SB" "3366CC" "$(pixel 5 1000)"
+  expect_eq "frozen on B at $SA/$SB" "3366CC" "$(pixel 2000 800)"
+  for row in "1499 3366CC" "1500 C00000" "1501 00C000" "1502 0000C0" "1503 3366CC"; do
+    set -- $row
+    expect_eq "frozen pixel at $1 on B at $SA/$SB" "$2" "$(pixel "$1" 400)"
+  done
+  expect_eq "label on A, opened there, at $SA/$SB" "000000" "$(pixel 1 1)"
+
+  xdotool mousemove --sync 1500 400
+  sleep 0.2
+  expect_eq "code on B at $SA/$SB" "#C00000" "$(live_code)"
+  xdotool key Right
+  sleep 0.2
+  expect_eq "code after a nudge on B at $SA/$SB" "#00C000" "$(live_code)"
+  expect_eq "label on B at $SA/$SB" "000000" "$(pixel 1281 129)"
+  expect_eq "label gone from A at $SA/$SB" "3366CC" "$(pixel 1 1)"
+  high=$(px 22 "$SB")
+  last=0
+  for top in $tops 0; do
+    xdotool mousemove --sync 1300 $((128 + $(px "$last" "$SB") + high / 2))
+    sleep 0.3
+    expect_eq "label at top $top of B at $SA/$SB" "000000" "$(pixel 1281 $((128 + $(px "$top" "$SB") + 1)))"
+    last=$top
+  done
+  # A nudge from B's top row into the gap above it reads black.
+  xdotool mousemove --sync 1500 130
+  sleep 0.2
+  xdotool key shift+Up
+  sleep 0.2
+  expect_eq "code in the gap above B at $SA/$SB" "#000000" "$(live_code)"
+  xdotool mousemove --sync 1502 400
+  sleep 0.2
+  xdotool click 1
+  sleep 0.5
+  [[ -z "$(xdotool search --onlyvisible --name "^$DV_PICKER\$" 2>/dev/null)" ]] || fail "picker still shown"
+  expect_eq "swatch of the picked pixel at $SA/$SB" "0000C0" "$(pixel $(at 87 46))"
+  dv_click_at $(at 30 46) 3
   sleep 0.3
-  expect_eq "label at top $top of the second monitor" "000000" "$(pixel 1281 $((128 + top + 1)))"
-done
-xdotool mousemove --sync 1500 50
-sleep 0.2
-expect_eq "code in the gap above the second monitor" "#000000" "$(live_code)"
-xdotool mousemove --sync 1502 400
-sleep 0.2
-xdotool click 1
-sleep 0.5
-[[ -z "$(xdotool search --onlyvisible --name "^$DV_PICKER\$" 2>/dev/null)" ]] || fail "picker still shown"
-expect_eq "swatch of the picked pixel" "0000C0" "$(dv_swatch)"
-expect_eq "picked code" "#0000C0" "$(dv_mini_code)"
-dv_quit
+  xdotool mousemove_relative --sync -- -8 -8
+  xdotool key --delay 60 Down Down Return
+  sleep 0.3
+  expect_eq "picked code at $SA/$SB" "#0000C0" "$(clipboard)"
+  dv_click_at $(at 101 7)
+  wait_gone "$DV_PID"
+done <<'ROWS'
+1 1 22 44 66 88
+2 1.5 22 44 66
+ROWS
