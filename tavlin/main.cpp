@@ -14,7 +14,7 @@ int main(int argc, char** argv)
 
     platform::RealServices real;
     const platform::Services services = real.services();
-    const tavlin::SettingsStore store(services.programDir);
+    const tavlin::SettingsStore store(tavlin::FilesFolder(services.programDir));
 
     TForm1 form(services, store);
     TForm2 about(services, &form);

@@ -97,7 +97,7 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
 
     GroupBox1 = new GradientPanel(this, services_, ColorDialog1);
     GroupBox4 = new MixerPanel(this, services_.dialogs, ColorDialog1, RefreshGuard);
-    GroupBoxHistory = new HistoryPanel(this, services_.dialogs, services_.programDir, CurrentColor, PendingHistoryText);
+    GroupBoxHistory = new HistoryPanel(this, services_.dialogs, store_.folder(), CurrentColor, PendingHistoryText);
     GroupBoxNames = new NamesPanel(this);
     for (QGroupBox* g : {static_cast<QGroupBox*>(GroupBox2), static_cast<QGroupBox*>(GroupBoxColour),
                          static_cast<QGroupBox*>(GroupBox1), static_cast<QGroupBox*>(GroupBox4),

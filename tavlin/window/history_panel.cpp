@@ -66,11 +66,11 @@ QIcon AddIcon()
 
 } // namespace
 
-HistoryPanel::HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& programDir,
+HistoryPanel::HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& folder,
                            const Colour& currentColor, const std::string& pendingHistoryText)
     : QGroupBox(QStringLiteral("История"), form),
       dialogs_(dialogs),
-      path_(QDir(programDir).filePath(QLatin1String(kHistoryFileName))),
+      path_(QDir(folder).filePath(QLatin1String(kHistoryFileName))),
       CurrentColor(currentColor),
       PendingHistoryText(pendingHistoryText)
 {

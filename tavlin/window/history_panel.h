@@ -22,9 +22,10 @@ class QToolButton;
 class HistoryPanel : public QGroupBox {
     Q_OBJECT
 public:
-    // At (4, 440) on `form`; tavlin.txt lives in `programDir`. `currentColor` and
+    // At (4, 440) on `form`; tavlin.txt lives in `folder`, Tavlin's files folder
+    // (beside tavlin.ini: SettingsStore::folder). `currentColor` and
     // `pendingHistoryText` are the main window's CurrentColor and PendingHistoryText.
-    HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& programDir,
+    HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& folder,
                  const tavlin::Colour& currentColor, const std::string& pendingHistoryText);
 
     // Start-up's last step: the entries of tavlin.txt into the history and the list,

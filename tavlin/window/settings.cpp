@@ -2,9 +2,12 @@
 
 #include "colour/edits.h"
 #include "colour/notations.h"
+#include "window/history_file.h"
 #include "platform/ini_file.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <optional>
 #include <type_traits>
@@ -14,6 +17,7 @@ namespace tavlin {
 namespace {
 
 constexpr char kFileName[] = "tavlin.ini";
+constexpr char kConfigFolderName[] = "tavlin";
 
 // One key as start-up reads it: the value it gives, or a message.
 struct Read {
@@ -91,7 +95,43 @@ bool writeAll(const QString& path, QString* failure, Each each)
 
 } // namespace
 
-SettingsStore::SettingsStore(const QString& folder) : path_(QDir(folder).filePath(QLatin1String(kFileName))) {}
+bool CanCreateFileIn(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tavlin-write-test-XXXXXX")));
+    return probe.open();  // removed when `probe` goes
+}
+
+QString UserConfigHome()
+{
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty())
+        return xdg;
+    const QString home = qEnvironmentVariable("HOME");
+    return home.isEmpty() ? QString() : home + QStringLiteral("/.config");
+}
+
+QString FilesFolder(const QString& programDir, const QString& configHome, bool (*canCreateIn)(const QString&))
+{
+    if (canCreateIn(programDir) || configHome.isEmpty())
+        return programDir;
+    const QString folder = QDir(configHome).filePath(QLatin1String(kConfigFolderName));
+    if (!QDir().mkpath(folder))
+        return programDir;
+    const QDir there(folder), beside(programDir);
+    const QString names[] = {QLatin1String(kFileName), QLatin1String(kHistoryFileName)};
+    if (std::none_of(std::begin(names), std::end(names), [&](const QString& n) { return there.exists(n); }))
+        for (const QString& n : names)
+            if (beside.exists(n))
+                QFile::copy(beside.filePath(n), there.filePath(n));
+    return folder;
+}
+
+SettingsStore::SettingsStore(const QString& folder)
+    : folder_(folder), path_(QDir(folder).filePath(QLatin1String(kFileName)))
+{
+}
 
 Settings SettingsStore::load(std::vector<QString>* errors) const
 {

@@ -1,8 +1,10 @@
 #pragma once
-// Tavlin's settings store: the file tavlin.ini beside the program, every key with
-// its section, its form and its default named once in this module. Start-up loads
-// every value at once and the close saves them at once; the ruler switch loads and
-// saves the ruler's keys alone. No form opens the file itself.
+// Tavlin's settings store: the file tavlin.ini in Tavlin's files folder (beside the
+// program, or under the user's config folder where the program's own is not
+// writable: FilesFolder below), every key with its section, its form and its
+// default named once in this module. Start-up loads every value at once and the
+// close saves them at once; the ruler switch loads and saves the ruler's keys
+// alone. No form opens the file itself.
 //
 // Adding a key: a member with its default in Settings (or RulerSettings) and one
 // line in ForEachKey (or ForEachRulerKey) below, in the file's order.
@@ -89,12 +91,35 @@ void ForEachKey(S& s, F&& f)
     ForEachRulerKey(s.ruler, f);
 }
 
+// True when a new file can be made in `folder` now. It makes one (a temporary
+// file, removed at once): a read-only mount or an immutable folder refuses even
+// root, whom every permission check lets through.
+bool CanCreateFileIn(const QString& folder);
+
+// The user's config folder: $XDG_CONFIG_HOME, else $HOME/.config; empty when
+// neither is set.
+QString UserConfigHome();
+
+// The folder of tavlin.ini and tavlin.txt (the history), decided once at start-up:
+// - `programDir`, the program's own folder, wherever a file can be created there
+//   (`canCreateIn`): a copy unpacked into a folder of the user's, with its files
+//   already there or not;
+// - else `configHome`/tavlin, made when missing (an installed program in /usr/bin,
+//   a read-only medium). When that folder holds neither file yet, the files found
+//   beside the program are copied into it first, so what was kept there goes on;
+// - `programDir` again when `configHome` is empty or its folder cannot be made
+//   (saving then fails and says so, as for any file that cannot be written).
+QString FilesFolder(const QString& programDir, const QString& configHome = UserConfigHome(),
+                    bool (*canCreateIn)(const QString& folder) = CanCreateFileIn);
+
 class SettingsStore {
 public:
-    // The store over the settings file in `folder` (the program's own).
+    // The store over the settings file in `folder` (Tavlin's files folder).
     explicit SettingsStore(const QString& folder);
 
     QString path() const { return path_; }
+    // The folder of the file; the history file lives beside it.
+    QString folder() const { return folder_; }
 
     // Every key that start-up reads. A missing file, section or key gives the
     // default; an integer or boolean whose text is not a number keeps its default
@@ -112,6 +137,7 @@ public:
     bool saveRuler(const RulerSettings& r, QString* failure = nullptr) const;
 
 private:
+    QString folder_;
     QString path_;
 };
 
