@@ -19,10 +19,13 @@ QByteArray rootName(RegistryRoot)
     return "HKEY_CURRENT_USER";
 }
 
-// The file as lines without their ends; remembers the line end it used.
+// The file as lines without their ends, and each line's own end ("\r\n", "\n",
+// or empty for a last line that has none), so that a write gives back every
+// line it does not change byte for byte.
 struct RegText {
     QList<QByteArray> lines;
-    QByteArray eol = "\n";
+    QList<QByteArray> eols;
+    QByteArray eol = "\n";  // the file's first line end: for lines added where none is before
 };
 
 RegText readLines(const QString& path)
@@ -34,15 +37,35 @@ RegText readLines(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return t;
     const QByteArray all = f.readAll();
-    if (all.contains("\r\n"))
-        t.eol = "\r\n";
-    t.lines = all.split('\n');
-    if (!t.lines.isEmpty() && t.lines.last().isEmpty())
-        t.lines.removeLast();
-    for (QByteArray& l : t.lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
+    qsizetype from = 0;
+    while (from < all.size()) {
+        const qsizetype nl = all.indexOf('\n', from);
+        if (nl < 0) {
+            t.lines.append(all.mid(from));
+            t.eols.append(QByteArray());
+            break;
+        }
+        const bool crlf = nl > from && all[nl - 1] == '\r';
+        t.lines.append(all.mid(from, nl - from - (crlf ? 1 : 0)));
+        t.eols.append(crlf ? QByteArray("\r\n") : QByteArray("\n"));
+        from = nl + 1;
+    }
+    for (const QByteArray& e : t.eols)
+        if (!e.isEmpty()) {
+            t.eol = e;
+            break;
+        }
     return t;
+}
+
+// Inserts a line before `at`, ending as the line before it does; a last line
+// without an end gets the file's first one.
+void insertLine(RegText& t, qsizetype at, const QByteArray& text)
+{
+    if (at > 0 && t.eols[at - 1].isEmpty())
+        t.eols[at - 1] = t.eol;
+    t.lines.insert(at, text);
+    t.eols.insert(at, at > 0 ? t.eols[at - 1] : t.eol);
 }
 
 // "[HKEY_CURRENT_USER\Software\...]" -> the path inside the brackets, or nothing.
@@ -251,8 +274,12 @@ void setValue(RegText& t, const QByteArray& key, const QString& name, const QStr
     const QByteArray line = '"' + escaped(name.toUtf8()) + "\"=" + stringLine(text.toUtf8());
     const Found f = find(t.lines, key, name.toUtf8());
     if (f.valueLine >= 0) {
+        // The new line ends as the old value's last line did.
+        const QByteArray eol = t.eols[f.valueEnd - 1];
         t.lines.remove(f.valueLine, f.valueEnd - f.valueLine);
+        t.eols.remove(f.valueLine, f.valueEnd - f.valueLine);
         t.lines.insert(f.valueLine, line);
+        t.eols.insert(f.valueLine, eol);
     } else if (f.keyLine >= 0) {
         // After the key's last non-blank line, unless that line runs on with a
         // final backslash: the new line would become part of that value, so it
@@ -262,12 +289,12 @@ void setValue(RegText& t, const QByteArray& key, const QString& name, const QStr
             --at;
         if (at > f.keyLine + 1 && t.lines[at - 1].trimmed().endsWith('\\'))
             at = valueStartAt(t.lines, f.keyLine, f.keyEnd, at - 1);
-        t.lines.insert(at, line);
+        insertLine(t, at, line);
     } else {
         if (!t.lines.isEmpty() && !t.lines.last().trimmed().isEmpty())
-            t.lines.append(QByteArray());
-        t.lines.append('[' + key + ']');
-        t.lines.append(line);
+            insertLine(t, t.lines.size(), QByteArray());
+        insertLine(t, t.lines.size(), '[' + key + ']');
+        insertLine(t, t.lines.size(), line);
     }
 }
 
@@ -318,15 +345,15 @@ void FileRegistry::RegWriteTexts(RegistryRoot root, const QString& keyPath, std:
         return false;
     }();
     if (!hasHeader) {
-        t.lines.prepend(QByteArray());
-        t.lines.prepend(kHeader);
+        insertLine(t, 0, kHeader);
+        insertLine(t, 1, QByteArray());
     }
     for (const RegValue& v : values)
         setValue(t, key, v.name, v.text);
 
     QByteArray out;
-    for (const QByteArray& l : t.lines)
-        out += l + t.eol;
+    for (qsizetype i = 0; i < t.lines.size(); ++i)
+        out += t.lines[i] + t.eols[i];
 
     const QFileInfo info(path_);
     if (!QDir().mkpath(info.absolutePath()))

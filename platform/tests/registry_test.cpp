@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using platform::FileRegistry;
 using platform::RegistryRoot;
 
@@ -122,6 +124,54 @@ TEST_F(RegistryFile, WritesKeepOtherKeysValuesAndLines)
     EXPECT_EQ(read(QStringLiteral("Blob")), QStringLiteral("a\"b\\"));
     EXPECT_EQ(read(QStringLiteral("OnTop")), QStringLiteral("F"));
 }
+
+// One value written into a file of mixed line ends: every other line keeps its
+// bytes and its own end; the new line ends as the line before it.
+struct LineEndCase {
+    const char* name;
+    const char* file;
+    const char* value;  // "OnTop" or "LastCode", written as "T" or "#1E90FF"
+    const char* expected;
+};
+void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.name; }
+
+class RegistryLineEnds : public RegistryFile, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(RegistryLineEnds, OnlyTheValueChanges)
+{
+    const LineEndCase& c = GetParam();
+    writeFile(c.file);
+    const QString value = QString::fromUtf8(c.value);
+    const QString text = value == QStringLiteral("OnTop") ? QStringLiteral("T") : QStringLiteral("#1E90FF");
+    write(value, text);
+    EXPECT_EQ(readFile(), QByteArray(c.expected));
+    EXPECT_EQ(read(value), text);
+}
+
+#define CV_KEY "[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]"
+const LineEndCase kLineEndCases[] = {
+    {"new_value_among_mixed_ends",
+     "REGEDIT4\n\n" CV_KEY "\r\n\"OnTop\"=\"F\"\n; edited\r\r\n",
+     "LastCode",
+     "REGEDIT4\n\n" CV_KEY "\r\n\"OnTop\"=\"F\"\n; edited\r\r\n\"LastCode\"=\"#1E90FF\"\r\n"},
+    {"replaced_value_keeps_its_end",
+     "REGEDIT4\r\n\r\n" CV_KEY "\r\n\"OnTop\"=\"F\"\n\"LastCode\"=\"#000000\"\r\n",
+     "OnTop",
+     "REGEDIT4\r\n\r\n" CV_KEY "\r\n\"OnTop\"=\"T\"\n\"LastCode\"=\"#000000\"\r\n"},
+    {"last_line_without_end_gets_the_files",
+     "REGEDIT4\r\n\r\n" CV_KEY "\r\n\"OnTop\"=\"F\"",
+     "LastCode",
+     "REGEDIT4\r\n\r\n" CV_KEY "\r\n\"OnTop\"=\"F\"\r\n\"LastCode\"=\"#1E90FF\"\r\n"},
+    // A last line ending in a CR without a line feed keeps its CR.
+    {"carriage_return_before_a_missing_end_stays",
+     "not a registry file\r",
+     "LastCode",
+     "REGEDIT4\n\nnot a registry file\r\n\n" CV_KEY "\n\"LastCode\"=\"#1E90FF\"\n"},
+};
+#undef CV_KEY
+
+INSTANTIATE_TEST_SUITE_P(Files, RegistryLineEnds, ::testing::ValuesIn(kLineEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistryFile, TextRoundTripsThroughFile)
 {

@@ -20,7 +20,8 @@
 //   reads back up to its first NUL.
 // - A write reads the file afresh, replaces or adds only its own values (a new value
 //   at the end of its key, a new key at the end of the file), keeps every other
-//   line byte for byte, and replaces the file atomically (QSaveFile), creating its
+//   line byte for byte with its own line end (an added line ends as the line
+//   before it), and replaces the file atomically (QSaveFile), creating its
 //   folder when needed: the values given to one RegWriteTexts land together or
 //   not at all. A failed write changes nothing and is silent.
 // - A key whose last value runs on with a final "\" into nothing (a hand-edited
