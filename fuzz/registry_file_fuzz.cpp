@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const fuzz::Changed c = fuzz::changedLines(old, now);
     const QByteArray valueLine = '"' + escaped(name.toUtf8()) + "\"=";
-    check(!c.after.empty() && c.after.size() <= 4 && c.after.back().startsWith(valueLine),
+    // Nothing changed where the value's line was written as it stood.
+    check(c.after.empty() ? c.before.empty() : c.after.size() <= 4 && c.after.back().startsWith(valueLine),
           "the write added other lines", str(after));
     // Lines taken away: the old value's own (its first and the lines it runs on
     // to with a final backslash), or a last line that only gained its line end.
