@@ -7,6 +7,7 @@ suite_packages=(
   libxcb-randr0-dev libxcb-damage0-dev libxcb-xinerama0-dev
   xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick openbox
   fonts-dejavu-core fonts-liberation qt6-translations-l10n
+  librsvg2-bin desktop-file-utils appstream
 )
 
 suite_install_missing() {
