@@ -79,6 +79,9 @@ expect_eq "hover picture gone" "$plain" "$(pixel $((MX + 100)) $((MY + 90)))"
 # Dragged by the background: pressed on the title strip, moved by 100, 50.
 xdotool mousemove --sync $((MX + 40)) $((MY + 8))
 xdotool mousedown 1
+# The press hands the move to the window manager; a busy machine can take a
+# while to get there, and motion before it starts is not the window's.
+sleep 0.3
 xdotool mousemove --sync $((MX + 70)) $((MY + 28))
 sleep 0.2
 xdotool mousemove --sync $((MX + 140)) $((MY + 58))

@@ -74,9 +74,13 @@ window_geometry() {
   WH=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$info")
 }
 
-# click_at X Y [BUTTON]
+# click_at X Y [BUTTON]: a click at a screen point. The pointer is moved only
+# when it is elsewhere: xdotool's --sync move onto where the pointer already is
+# waits for a motion event that never comes (about 15 s).
 click_at() {
-  xdotool mousemove --sync "$1" "$2"
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [[ "$X,$Y" == "$1,$2" ]] || xdotool mousemove --sync "$1" "$2"
   xdotool click "${3:-1}"
 }
 

@@ -45,14 +45,9 @@ dv_locate() {
   DY=$WY
 }
 
-# dv_click_at X Y [BUTTON]: a click at a screen point. The pointer is moved
-# only when it is elsewhere (a move onto where it is would wait for an event
-# that never comes).
+# dv_click_at X Y [BUTTON]: a click at a screen point.
 dv_click_at() {
-  local X Y SCREEN WINDOW
-  eval "$(xdotool getmouselocation --shell)"
-  [[ "$X,$Y" == "$1,$2" ]] || xdotool mousemove --sync "$1" "$2"
-  xdotool click "${3:-1}"
+  click_at "$@"
 }
 
 # dv_click X Y: a left click at a point of the dialog.
