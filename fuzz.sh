@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # ./fuzz.sh [SECONDS] [--runs N] [--jobs J] [--build DIR] [TARGET...]
+# ./fuzz.sh --soak ROUNDS [--test-build DIR]
 #
 # Builds every libFuzzer target of the parsers (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs them all at once, each for SECONDS (60 by
@@ -10,15 +11,19 @@
 # A finding (a crash, a sanitizer report or a broken property) is saved under
 # <build>/findings/ and makes the script exit non-zero. Prints, per target, the
 # executions, libFuzzer's coverage (cov: edges, ft: features) and the findings.
+#
+# --soak runs the kill tests (tests/e2e/*_kill_save.sh) for ROUNDS rounds of each
+# real program (and six times as many of its save loop) on an X server of their
+# own, with the programs of the test build (build/test, built as ./test.sh does).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/scripts/deps.sh"
-suite_packages+=(clang-14 libclang-rt-14-dev)
-suite_install_missing
 
 seconds=60
 runs=""
 jobs=1
+soak=""
+test_build="$here/build/test"
 build="$here/build/fuzz"
 only=()
 while [[ $# -gt 0 ]]; do
@@ -26,12 +31,36 @@ while [[ $# -gt 0 ]]; do
   --runs) runs=$2; shift ;;
   --jobs) jobs=$2; shift ;;
   --build) build=$2; shift ;;
-  -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  --soak) soak=$2; shift ;;
+  --test-build) test_build=$2; shift ;;
+  -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
   [0-9]*) seconds=$1 ;;
   *) only+=("$1") ;;
   esac
   shift
 done
+
+# clang and libFuzzer, for the fuzz build only.
+[[ -n "$soak" ]] || suite_packages+=(clang-14 libclang-rt-14-dev)
+suite_install_missing
+
+if [[ -n "$soak" ]]; then
+  cmake -S "$here" -B "$test_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DSUITE_TESTS=ON -DSUITE_SANITIZERS=ON -DSUITE_BENCH=ON >/dev/null
+  cmake --build "$test_build" --target tavlin cindervale save_loop_tavlin save_loop_cindervale
+  state=$(mktemp -d)
+  trap '"$here/tests/e2e/xserver.sh" stop "$state"; rm -rf "$state"' EXIT
+  "$here/tests/e2e/xserver.sh" start "$state" --wm
+  failed=0
+  for script in "$here"/tests/e2e/*_kill_save.sh; do
+    echo "== $(basename "$script")"
+    E2E_STATE=$state BIN_DIR="$test_build/bin" E2E_LIB="$here/tests/e2e/lib.sh" KILL_ROUNDS=$soak \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    LSAN_OPTIONS="suppressions=$here/tests/support/lsan.supp:print_suppressions=0" \
+      bash "$script" || failed=1
+  done
+  exit $failed
+fi
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DCMAKE_CXX_COMPILER=clang++-14 -DSUITE_FUZZ=ON -DSUITE_SANITIZERS=ON -DSUITE_TESTS=OFF -DSUITE_BENCH=OFF >/dev/null
