@@ -110,17 +110,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         now.erase(now.begin(), now.begin() + 2);
     }
     const fuzz::Changed c = fuzz::changedLines(old, now);
+    std::string changed = "--- lines taken away:\n";
+    for (const QByteArray& l : c.before)
+        changed += str(l.toPercentEncoding(" \"=,:[]\\")) + "\n";
+    changed += "--- lines put in:\n";
+    for (const QByteArray& l : c.after)
+        changed += str(l.toPercentEncoding(" \"=,:[]\\")) + "\n";
     const QByteArray valueLine = '"' + escaped(name.toUtf8()) + "\"=";
-    // Nothing changed where the value's line was written as it stood.
-    check(c.after.empty() ? c.before.empty() : c.after.size() <= 4 && c.after.back().startsWith(valueLine),
-          "the write added other lines", str(after));
+    // Nothing put in where the new line is the old value's last line as it stood
+    // (then only the lines it ran on from, each ending in a backslash, go).
+    check(c.after.empty() || (c.after.size() <= 4 && c.after.back().startsWith(valueLine)),
+          "the write added other lines", changed);
+    if (c.after.empty())
+        for (const QByteArray& l : c.before)
+            check(l.trimmed().endsWith('\\'), "the write took away lines beyond its value", changed);
     // Lines taken away: the old value's own (its first and the lines it runs on
     // to with a final backslash), or a last line that only gained its line end.
     const bool endingGiven = c.before.size() == 1 && !c.before[0].endsWith('\n') &&
                              (c.after.front() == c.before[0] + "\n" || c.after.front() == c.before[0] + "\r\n");
     if (!endingGiven)
         for (std::size_t i = 0; i + 1 < c.before.size(); ++i)
-            check(c.before[i].trimmed().endsWith('\\'), "the write changed lines beyond its value", str(after));
+            check(c.before[i].trimmed().endsWith('\\'), "the write changed lines beyond its value", changed);
     check(endingGiven || c.after.size() <= 3, "the write added other lines", str(after));
 
     reg.RegWriteText(RegistryRoot::CurrentUser, key, name, text);
