@@ -98,9 +98,9 @@ for t in "${targets[@]}"; do
   for p in ${pids[$t]}; do wait "$p" || rc=$?; done
   for log in "$build/logs/$t".*.log; do
     e=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
-    [[ -z "$e" ]] && e=$(grep -o '^#[0-9]*' "$log" | tail -n1 | tr -d '#')
-    c=$(grep -o 'cov: [0-9]*' "$log" | tail -n1 | cut -d' ' -f2)
-    f=$(grep -o 'ft: [0-9]*' "$log" | tail -n1 | cut -d' ' -f2)
+    [[ -z "$e" ]] && e=$(grep -a -o '^#[0-9]*' "$log" | tail -n1 | tr -d '#')
+    c=$(grep -a -o 'cov: [0-9]*' "$log" | tail -n1 | cut -d' ' -f2)
+    f=$(grep -a -o 'ft: [0-9]*' "$log" | tail -n1 | cut -d' ' -f2)
     execs=$((execs + ${e:-0}))
     [[ ${c:-0} -gt $cov ]] && cov=$c
     [[ ${f:-0} -gt $ft ]] && ft=$f
