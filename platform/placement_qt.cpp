@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -30,6 +31,12 @@ bool frameless(const QWidget* w)
     return f.testFlag(Qt::FramelessWindowHint) || f.testFlag(Qt::BypassWindowManagerHint) || type == Qt::Popup ||
            type == Qt::ToolTip || type == Qt::Desktop || type == Qt::SplashScreen;
 }
+
+// The window manager's answer about a window not shown yet, kept on the window with
+// the flags it was given for, so placing and measuring it before its first show
+// ask the manager once (each question waits for the manager's answer).
+constexpr char kFrameAnswer[] = "platform-wm-frame";
+constexpr char kFrameAnswerFlags[] = "platform-wm-frame-flags";
 
 QMargins toLogical(const QMargins& device, qreal ratio)
 {
@@ -138,8 +145,15 @@ QMargins QtPlacement::frameMargins(QWidget* w)
     QWindow* win = w->windowHandle();
     if (!win)
         return {};
-    if (const auto device = wmFrameBeforeShow(win))
+    const int flags = int(win->flags());
+    const QVariant kept = win->property(kFrameAnswer);
+    if (kept.isValid() && win->property(kFrameAnswerFlags).toInt() == flags)
+        return toLogical(kept.value<QMargins>(), win->devicePixelRatio());
+    if (const auto device = wmFrameBeforeShow(win)) {
+        win->setProperty(kFrameAnswer, QVariant::fromValue(*device));
+        win->setProperty(kFrameAnswerFlags, flags);
         return toLogical(*device, win->devicePixelRatio());
+    }
     return win->frameMargins();
 }
 

@@ -19,6 +19,8 @@ namespace {
 // millisecond or two; a manager that lists the request and never answers costs
 // this once per window placed before it is shown.
 constexpr int kAnswerWaitMs = 250;
+// How long to look for the answer every tenth of a millisecond.
+constexpr int kQuickLooksMs = 5;
 
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
@@ -26,31 +28,45 @@ struct FreeDeleter {
 template <class T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
+// The atoms this file uses, interned once per connection with one round trip.
+struct Atoms {
+    xcb_atom_t supported = XCB_ATOM_NONE;
+    xcb_atom_t request = XCB_ATOM_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+};
+
+const Atoms& atoms(xcb_connection_t* c)
 {
-    const Reply<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static xcb_connection_t* of = nullptr;
+    static Atoms a;
+    if (of == c)
+        return a;
+    const char* names[] = {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+    xcb_intern_atom_cookie_t cookies[3];
+    for (int i = 0; i < 3; ++i)
+        cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    xcb_atom_t* out[] = {&a.supported, &a.request, &a.extents};
+    for (int i = 0; i < 3; ++i) {
+        const Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, cookies[i], nullptr));
+        *out[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    of = c;
+    return a;
 }
 
 // A window manager is running when some client redirects the root window's
 // children (ICCCM: only the window manager may).
-bool managerRuns(xcb_connection_t* c, xcb_window_t root)
+bool managerRuns(const xcb_get_window_attributes_reply_t* rootAttributes)
 {
-    const Reply<xcb_get_window_attributes_reply_t> a(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr));
-    return a && (a->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+    return rootAttributes && (rootAttributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
 }
 
-bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t what)
+bool managerSupports(const xcb_get_property_reply_t* r, xcb_atom_t what)
 {
-    const xcb_atom_t supported = internAtom(c, "_NET_SUPPORTED");
-    const Reply<xcb_get_property_reply_t> r(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!r || r->format != 32 || r->type != XCB_ATOM_ATOM)
         return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
-    const int n = xcb_get_property_value_length(r.get()) / 4;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+    const int n = xcb_get_property_value_length(r) / 4;
     for (int i = 0; i < n; ++i)
         if (atoms[i] == what)
             return true;
@@ -81,17 +97,25 @@ std::optional<QMargins> wmFrameBeforeShow(QWindow* win)
     if (!c || xcb_connection_has_error(c))
         return std::nullopt;
     const auto w = static_cast<xcb_window_t>(win->winId());
+    const Atoms& a = atoms(c);
+    if (a.request == XCB_ATOM_NONE || a.extents == XCB_ATOM_NONE)
+        return std::nullopt;
     const Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     if (!g)
         return std::nullopt;
+    // The two questions about the window's root go out together: one round trip.
     const xcb_window_t root = g->root;
-    if (!managerRuns(c, root))
+    const auto rootCookie = xcb_get_window_attributes(c, root);
+    const auto supportedCookie = xcb_get_property(c, 0, root, a.supported, XCB_ATOM_ATOM, 0, 4096);
+    const Reply<xcb_get_window_attributes_reply_t> rootAttributes(
+        xcb_get_window_attributes_reply(c, rootCookie, nullptr));
+    const Reply<xcb_get_property_reply_t> supported(xcb_get_property_reply(c, supportedCookie, nullptr));
+    if (!managerRuns(rootAttributes.get()))
         return QMargins();
-
-    const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !managerSupports(c, root, request))
+    if (!managerSupports(supported.get(), a.request))
         return std::nullopt;
+    const xcb_atom_t extents = a.extents;
+    const xcb_atom_t request = a.request;
 
     // The manager answers by setting _NET_FRAME_EXTENTS on the window; an old
     // value (from other window flags) must not be taken for the answer.
@@ -106,12 +130,15 @@ std::optional<QMargins> wmFrameBeforeShow(QWindow* win)
                    reinterpret_cast<const char*>(&ev));
     xcb_flush(c);
 
+    // Looked for often at first (each look is one round trip to the server), then
+    // once a millisecond.
     QElapsedTimer waited;
     waited.start();
     do {
         if (const auto m = frameExtents(c, w, extents))
             return m;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(waited.elapsed() < kQuickLooksMs ? std::chrono::microseconds(100)
+                                                                     : std::chrono::microseconds(1000));
     } while (waited.elapsed() < kAnswerWaitMs);
     return std::nullopt;
 }
