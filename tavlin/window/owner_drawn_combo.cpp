@@ -1,12 +1,44 @@
 #include "window/owner_drawn_combo.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QListView>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 namespace {
+
+// The application's style, except that a combo box's list drops down below the
+// box with maxVisibleItems rows and a scroll bar (the style hint a style sheet's
+// "combobox-popup: 0" sets) instead of opening over the box as tall as its items.
+// One style shared by every list, owned by the application; a style sheet would
+// cost each list a style of its own, parsed and polished at start-up.
+class ListBelowBoxStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    static QStyle* instance()
+    {
+        static QPointer<QStyle> style;
+        if (!style) {
+            style = new ListBelowBoxStyle(QStyleFactory::create(QApplication::style()->name()));
+            style->setParent(qApp);
+        }
+        return style;
+    }
+};
 
 // The open list's items: fixed height, drawn by the owner.
 class ItemDelegate final : public QAbstractItemDelegate {
@@ -37,7 +69,7 @@ OwnerDrawnCombo::OwnerDrawnCombo(QWidget* parent, DrawItem draw) : QComboBox(par
 {
     // The list drops down below the box and shows eight items at a time, with a
     // scroll bar when there are more, rather than covering the screen.
-    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    setStyle(ListBelowBoxStyle::instance());
     setMaxVisibleItems(8);
     setItemDelegate(new ItemDelegate(this));
     if (auto* list = qobject_cast<QListView*>(view()))
