@@ -16,11 +16,13 @@ int main(int argc, char** argv)
     const platform::Services services = real.services();
     const tavlin::SettingsStore store(tavlin::FilesFolder(services.programDir));
 
+    // The main window's creation shows it (FormCreate); the about box and the ruler
+    // window follow, hidden, while the window manager maps the main window.
     TForm1 form(services, store);
+    QObject::connect(&form, &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    form.FormCreate();
     TForm2 about(services, &form);
     TFormRuler ruler(services, store);
     form.attach(&about, &ruler);
-    QObject::connect(&form, &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    form.FormCreate();
     return app.exec();
 }

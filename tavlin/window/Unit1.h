@@ -46,7 +46,8 @@ public:
     TForm1(platform::Services services, const tavlin::SettingsStore& store, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The about box and the ruler window, created after the main window.
+    // The about box and the ruler window, created after the main window's start-up
+    // (FormCreate) has shown it; the ruler window reads its own keys when created.
     void attach(TForm2* about, TFormRuler* ruler);
 
     // Start-up: reads the settings and shows the window.

@@ -61,16 +61,17 @@ protected:
     void writeIni(const QByteArray& text) { ASSERT_TRUE(dir.write(kIni, text)); }
     QByteArray readIni() const { return dir.read(kIni); }
 
-    // Builds the three windows in the program's order and runs start-up.
+    // Builds the three windows in the program's order and runs start-up: the main
+    // window's creation shows it, then come the about box and the ruler window.
     TForm1& start()
     {
         store.emplace(fakes.programDir);
         form = std::make_unique<TForm1>(fakes.services(), *store);
+        findControls();
+        form->FormCreate();
         about = std::make_unique<TForm2>(fakes.services(), form.get());
         ruler = std::make_unique<TFormRuler>(fakes.services(), *store);
         form->attach(about.get(), ruler.get());
-        findControls();
-        form->FormCreate();
         return *form;
     }
 
