@@ -4,8 +4,8 @@
 # mix, a cut-off or an empty file.
 #
 # Part 1, the real program: each round starts Cindervale over the old file,
-# closes it by its close box (Alt+F4) and kills it after a random delay within
-# the time the close takes to save. The file carries another key of 16 MiB
+# closes it by its close box (Alt+F4) and kills it after a random delay around
+# the time the close spends writing (measured by one close left to finish). The file carries another key of 16 MiB
 # (kept line for line), so writing it takes long enough for many kills to land
 # inside the write.
 # Part 2, the same save code in a loop (tests/support/save_loop_cindervale):
@@ -52,7 +52,9 @@ for r in $(seq "$rounds"); do
   cp "$old" "$CV_REG"
   cv_start
   cv_activate
-  delay=$(random_ms $((saved_ms + saved_ms / 2)))
+  # Mostly within the write, which follows reading the file afresh: from a third
+  # to a tenth past the time the close took to replace the file.
+  delay=$((saved_ms / 3 + $(random_ms $((saved_ms + saved_ms / 10 - saved_ms / 3)))))
   xdotool key alt+F4
   sleep_ms "$delay"
   kill_now "$CV_PID" "$folder"

@@ -5,8 +5,8 @@
 # (the close writes the history first).
 #
 # Part 1, the real program: each round starts Tavlin over the old files, closes
-# it with Alt+F4 and kills it after a random delay within the time a whole close
-# takes to save. tavlin.ini carries a 16 MiB foreign section (kept byte for byte), so
+# it with Alt+F4 and kills it after a random delay around the time the close
+# spends writing (measured by one close left to finish). tavlin.ini carries a 16 MiB foreign section (kept byte for byte), so
 # writing it takes long enough for many kills to land inside the write.
 # Part 2, the same save code in a loop (tests/support/save_loop_tavlin): killed
 # at random moments, most of them inside a write.
@@ -42,26 +42,34 @@ start_tavlin() {
 }
 
 # One close left to finish: the new files, and how long after Alt+F4 the close
-# has replaced tavlin.ini (its inode changes then).
+# has replaced tavlin.txt and then tavlin.ini (a file's inode changes then).
 reset_files
 start_tavlin
-inode=$(stat -c %i "$folder/tavlin.ini")
+txt_inode=$(stat -c %i "$folder/tavlin.txt")
+ini_inode=$(stat -c %i "$folder/tavlin.ini")
+txt_ms=""
 t0=$(date +%s%N)
 xdotool key alt+F4
-while [[ "$(stat -c %i "$folder/tavlin.ini")" == "$inode" ]] && kill -0 "$E2E_LAST_PID" 2>/dev/null; do :; done
+while [[ "$(stat -c %i "$folder/tavlin.ini")" == "$ini_inode" ]] && kill -0 "$E2E_LAST_PID" 2>/dev/null; do
+  [[ -z "$txt_ms" && "$(stat -c %i "$folder/tavlin.txt")" != "$txt_inode" ]] &&
+    txt_ms=$((($(date +%s%N) - t0) / 1000000))
+done
 saved_ms=$((($(date +%s%N) - t0) / 1000000))
+txt_ms=${txt_ms:-0}
 wait_gone "$E2E_LAST_PID" 60
 cp "$folder/tavlin.txt" "$folder/tavlin.ini" "$new/"
 cmp -s "$old/tavlin.txt" "$new/tavlin.txt" && fail "the close did not change tavlin.txt"
 cmp -s "$old/tavlin.ini" "$new/tavlin.ini" && fail "the close did not change tavlin.ini"
-echo "the close has saved both files ${saved_ms} ms after Alt+F4"
+echo "the close has saved tavlin.txt ${txt_ms} ms and tavlin.ini ${saved_ms} ms after Alt+F4"
 
 declare -A seen=()
 during=0 leftover=0
 for r in $(seq "$rounds"); do
   reset_files
   start_tavlin
-  delay=$(random_ms $((saved_ms + saved_ms / 2)))
+  # Mostly within the writes: from half the time tavlin.txt took to a tenth
+  # past the time tavlin.ini took.
+  delay=$((txt_ms / 2 + $(random_ms $((saved_ms + saved_ms / 10 - txt_ms / 2)))))
   xdotool key alt+F4
   sleep_ms "$delay"
   kill_now "$E2E_LAST_PID" "$folder"
