@@ -83,7 +83,8 @@ message_box() {
   [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_full_disk_$2.png"
   window_geometry "$box"
   for _ in $(seq 5); do
-    xdotool mousemove --sync $((WX + WW / 2)) $((WY + 20)) click --repeat 3 --delay 80 1
+    # No --sync: a synced move onto where the pointer already is waits 15 s.
+    xdotool mousemove $((WX + WW / 2)) $((WY + 20)) sleep 0.2 click --repeat 3 --delay 80 1
     sleep 0.3
     text=$(xclip -selection primary -o 2>/dev/null || true)
     [[ "$text" == *"$1"* ]] && break
