@@ -18,7 +18,8 @@
 # built here if its programs are missing). The setup step installs the peers and
 # the suite's packages when any is missing (apt, as run.sh does); --no-install
 # skips it. Every program runs with a private HOME and XDG folders, created anew
-# for this run, so none reads what another run left.
+# for this run, so none reads what another run left. KEEP=1 keeps the run's
+# folder (each start's figures and each program's output) and prints its path.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build/release"
