@@ -192,7 +192,8 @@ struct XcbScreen::Impl {
     // it sleeps takes those already read into XCB's queue (with a reply, say).
     std::function<void()> wake;
     std::unique_ptr<QObject> wakeContext;  // owns the notifier and the queued calls
-    QSocketNotifier* notifier = nullptr;
+    QSocketNotifier* notifier = nullptr;   // made at the first wake, kept, enabled while one is set
+    QMetaObject::Connection beforeSleep;
     bool wakePosted = false;
 
     QImage one;  // reused by pixel()
@@ -545,38 +546,45 @@ void XcbScreen::Impl::postWake()
         wakeContext.get(),
         [this] {
             wakePosted = false;
-            if (wake)
-                wake();
+            const std::function<void()> w = wake;  // the call may set another wake or none
+            if (w)
+                w();
         },
         Qt::QueuedConnection);
 }
 
 bool XcbScreen::Impl::setWake(std::function<void()> fn)
 {
-    wake = std::move(fn);
-    if (!wake) {
-        wakeContext.reset();  // the notifier, the sleep hook and a queued call with it
-        notifier = nullptr;
-        wakePosted = false;
+    if (!fn) {
+        // Nobody waits: the socket and the loop's sleep are left alone (a queued
+        // call finds no wake).
+        wake = {};
+        if (notifier)
+            notifier->setEnabled(false);
+        QObject::disconnect(beforeSleep);
         return true;
     }
     QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
     if (!loop || !watch() || !x->ok()) {
-        wake = {};
+        setWake({});
         return false;
     }
-    if (wakeContext)
-        return true;
-    wakeContext = std::make_unique<QObject>();
-    notifier = new QSocketNotifier(xcb_get_file_descriptor(conn), QSocketNotifier::Read, wakeContext.get());
-    QObject::connect(notifier, &QSocketNotifier::activated, wakeContext.get(), [this] {
-        if (!x->ok()) {
-            notifier->setEnabled(false);  // a broken connection reads as ready for ever
-            return;
-        }
-        drainChanges();
-    });
-    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, wakeContext.get(), [this] { drainQueued(); });
+    wake = std::move(fn);
+    if (!wakeContext) {
+        wakeContext = std::make_unique<QObject>();
+        notifier = new QSocketNotifier(xcb_get_file_descriptor(conn), QSocketNotifier::Read, wakeContext.get());
+        QObject::connect(notifier, &QSocketNotifier::activated, wakeContext.get(), [this] {
+            if (!x->ok()) {
+                notifier->setEnabled(false);  // a broken connection reads as ready for ever
+                return;
+            }
+            drainChanges();
+        });
+    }
+    notifier->setEnabled(true);
+    if (!beforeSleep)
+        beforeSleep = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, wakeContext.get(),
+                                       [this] { drainQueued(); });
     return true;
 }
 

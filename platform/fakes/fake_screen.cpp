@@ -31,9 +31,10 @@ void FakeScreen::markChanged(const QRect& r)
         wakeContext_.get(),
         [this] {
             wakePosted_ = false;
-            if (wake_) {
+            const std::function<void()> wake = wake_;  // the call may set another wake or none
+            if (wake) {
                 ++wakeCalls;
-                wake_();
+                wake();
             }
         },
         Qt::QueuedConnection);

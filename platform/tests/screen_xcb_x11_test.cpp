@@ -650,7 +650,12 @@ TEST_P(ChangesOnX, AWakeComesFromTheLoopForAChangeAndNotForAStillScreen)
     under.paint(2);
     runLoopUntil([&] { return wakes > ended; }, 200);
     EXPECT_EQ(wakes, ended);
-    EXPECT_TRUE(look()) << "the change is still seen by the next look";
+
+    // Set again: the change made meanwhile, which no look has seen, calls.
+    EXPECT_TRUE(screen->setChangeWake([&] { ++wakes; }));
+    EXPECT_TRUE(runLoopUntil([&] { return wakes > ended; }, 2000)) << "a change made while nobody waited";
+    EXPECT_TRUE(look());
+    EXPECT_TRUE(screen->setChangeWake({}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Watch, ChangesOnX, ::testing::Values(false, true),

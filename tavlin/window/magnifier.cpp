@@ -113,7 +113,7 @@ Magnifier::Magnifier(QWidget* form, platform::Services& services, QToolButton* z
 Magnifier::~Magnifier()
 {
     Timer1->stop();
-    if (ZoomActive)
+    if (asleep_)
         services_.screen.setChangeWake({});
     crossCursor(false);
 }
@@ -198,7 +198,6 @@ void Magnifier::ToolButton1MouseDown()
     source_ = QRect();
     asleep_ = false;
     changeSeen_ = false;
-    canSleep_ = services_.screen.setChangeWake([this] { screenMayHaveChanged(); });
     dragsChanged();
     Timer1->start();
 }
@@ -215,8 +214,8 @@ void Magnifier::ToolButton1MouseUp()
 {
     ZoomActive = false;
     Timer1->stop();
-    services_.screen.setChangeWake({});
-    canSleep_ = false;
+    if (asleep_)
+        services_.screen.setChangeWake({});
     asleep_ = false;
     dragsChanged();
     if (!PickActive)
@@ -253,8 +252,10 @@ void Magnifier::Timer1Timer()
     const QRect source = CaptureRect(services_.pointer.position(), Image1->size(), zoom());
     const bool moved = source != source_;
     source_ = source;
-    if (!refreshView(source) && !moved && canSleep_) {
-        // Held still over a still square: sleep until a move, a nudge or a change.
+    // Held still over a still square: sleep until a move, a nudge, a zoom change
+    // or a change on the screen, which the screen reports only while the view
+    // sleeps (awake, the ticks ask). A screen that cannot report keeps the ticks.
+    if (!refreshView(source) && !moved && services_.screen.setChangeWake([this] { screenMayHaveChanged(); })) {
         Timer1->stop();
         asleep_ = true;
     }
@@ -268,6 +269,7 @@ void Magnifier::wake()
     if (!asleep_)
         return;
     asleep_ = false;
+    services_.screen.setChangeWake({});
     Timer1->start();
     Timer1Timer();
 }
@@ -289,10 +291,10 @@ void Magnifier::nudge(QPoint step)
     // the same pixel again.
     pickScreenPixel();
     if (ZoomActive) {
-        asleep_ = false;
-        if (!Timer1->isActive())
-            Timer1->start();
-        Timer1Timer();
+        if (asleep_)
+            wake();
+        else
+            Timer1Timer();
     }
 }
 

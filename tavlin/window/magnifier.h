@@ -100,7 +100,6 @@ private:
     QImage view_;   // the view's device pixels, reused
     platform::ScreenMark mark_;  // the screen's changes as this view last saw them
     QRect source_;               // the last tick's capture rectangle
-    bool canSleep_ = false;      // the screen wakes the view on a change
     bool asleep_ = false;
     bool changeSeen_ = false;
     bool crossCursor_ = false;

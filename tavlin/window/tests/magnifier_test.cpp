@@ -130,9 +130,10 @@ TEST_F(MagnifierTest, HeldStillTheViewSleepsAndShowsAChangeUnderTheSquareAtOnce)
     EXPECT_EQ(mag->Image1->picture(), nullptr) << "no picture before the first press";
     EXPECT_EQ(fakes.screen.grabs, 0);
     QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(fakes.screen.wakeSet());
+    EXPECT_FALSE(fakes.screen.wakeSet()) << "awake, the ticks look themselves";
     ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 2000)) << "held still, the view sleeps";
     EXPECT_FALSE(mag->Timer1->isActive());
+    EXPECT_TRUE(fakes.screen.wakeSet()) << "asleep, the screen wakes it";
     EXPECT_EQ(fakes.screen.grabs, 1) << "one grab; the tick after it found nothing new";
 
     const int dx = 48;  // z = 2
@@ -184,6 +185,7 @@ TEST_F(MagnifierTest, AMoveWakesTheViewAtOnceAndMovingKeepsTheTimerOn)
     QTest::mouseMove(zoomButton, QPoint(6, 5));
     EXPECT_FALSE(mag->asleep());
     EXPECT_TRUE(mag->Timer1->isActive());
+    EXPECT_FALSE(fakes.screen.wakeSet());
     EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 96, 96), patternAt(300, 200)) << "shown without a wait";
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked.back(), patternAt(300, 200));
