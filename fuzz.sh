@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./fuzz.sh [SECONDS] [--runs N] [--jobs J] [--build DIR] [TARGET...]
 # ./fuzz.sh --soak ROUNDS [--test-build DIR]
 #
@@ -33,7 +34,7 @@ while [[ $# -gt 0 ]]; do
   --build) build=$2; shift ;;
   --soak) soak=$2; shift ;;
   --test-build) test_build=$2; shift ;;
-  -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h|--help) sed -n '3,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
   [0-9]*) seconds=$1 ;;
   *) only+=("$1") ;;
   esac

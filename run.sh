@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a release of one program and starts it: ./run.sh tavlin|dovetint|cindervale
 # With no display, runs it on a private Xvfb, saves a screenshot and prints its path.
 set -euo pipefail

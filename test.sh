@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the test build (AddressSanitizer and UndefinedBehaviorSanitizer) and runs
 # every test tier: unit, widget and end-to-end (on Xvfb servers the tests start).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cindervale's screen picker on a real X server, with the real screen backend,
 // over a screen of varied content (a window of colour bands and one-pixel
 // stripes under the main window, so that every pointer move reads a new colour):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dovetint: the palette dialog's square redraw and paint and a hue drag step;
 # the snapshot picker's opening, a pointer move over it and its memory. The
 # window benchmarks need an X server (1920x1080 for the picker's budget):

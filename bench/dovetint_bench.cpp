@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dovetint on a real X server (the palette dialog's square also without one):
 //  - SquareRedraw: DRAW_PALETTE, all 65,536 pixels of the square rewritten through
 //    its row buffers for a new hue (no window);

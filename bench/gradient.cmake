@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin's gradient strip and its decomposition into colours, and the same as the
 # group "Градиент" does them (with its list and its strip's picture). Need no X
 # server:

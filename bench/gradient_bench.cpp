@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gradient strip painted at its real size (186 x 40, two colours) on an image,
 // and a full decomposition (N = 255, 256 colours):
 //   QT_QPA_PLATFORM=offscreen gradient_bench --benchmark_repetitions=5

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What "Разложить" costs the user at its largest: the decomposition into 256
 // colours and the owner-drawn list filled with them, on the group "Градиент"; and
 // the strip repainted and shown as the colour buttons do it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin's history file read from a million lines. Needs no X server:
 #   QT_QPA_PLATFORM=offscreen build/.../bench/history_bench
 if(TARGET tavlin_core)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavlin.txt with a million lines: entries (reading stops at the 1001st), entries
 // that are not colours and lines without one (every line is read), and the whole
 // load of such a file from the disk:

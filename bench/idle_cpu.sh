@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU that Tavlin uses on Xvfb (% of one core, the whole process), over
 # IDLE_SECONDS (5 by default) in each of these phases, on a screen whose root
 # shows a smooth gradient (varied content, so every move picks a new colour):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The platform layer's screen and pointer: pointer queries, the magnifier's grab
 # behind the change check, snapshots and the memory they leave. Needs an X
 # server, best at 3840x2160: see the top of platform_bench.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer's screen and pointer on a real X server:
 //  - PointerQuery: where the pointer is, through Qt (QCursor, on Qt's connection)
 //    and through the native pointer (QueryPointer on the screen's connection);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a change elsewhere on the screen costs a magnifier that sleeps: another
 // client fills a rectangle away from the magnifier's square, the event loop
 // wakes on the screen's own connection (DAMAGE), and the wake asks about the

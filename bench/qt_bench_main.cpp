@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark entry for benchmarks that need a QApplication (and so an X
 // server: run them with DISPLAY set).
 #include <QApplication>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The ruler's paint on an image. Needs no X server:
 #   QT_QPA_PLATFORM=offscreen build/.../bench/ruler_bench
 if(TARGET tavlin_core)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ruler's paint, everything its paint event draws, on an image of the window's
 // size, for a screen 1920 pixels wide:
 //  - RulerPaint/1920/1080: stretched over a 1920 x 1080 screen ("Во весь экран");

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screen reads (the build's own backend and Qt's), the magnifier tick and the
 # palette pictures. Needs an X server: run as DISPLAY=... build/.../bench/screen_bench
 if(TARGET tavlin_ui)

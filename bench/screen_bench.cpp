@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen reads through the XCB and the Qt backend, one magnifier tick, and the
 // palette pictures. Run on an X server (Xvfb 1280x1024x24 will do):
 //   DISPLAY=:N QT_QPA_PLATFORM=xcb screen_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

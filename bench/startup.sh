@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and memory of the suite's programs against the colour pickers people
 # use today (Debian's gpick, gcolor3 and kcolorchooser) and a bare Qt program (a
 # QApplication showing one QWidget with a QLabel: the floor Qt itself sets).

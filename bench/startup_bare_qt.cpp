@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that Qt itself sets for start-up and memory: a QApplication showing
 // one QWidget with a QLabel, built by bench/startup.sh beside the suite's programs.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* startup_probe: starts a program and measures how long it takes to show a
  * window, then how much memory it holds a moment later.
  *

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid window: the 216 non-dithering colours as small bordered swatches. A
 // hover shows the swatch's code in lblHTML; a click hands that code over. It is a

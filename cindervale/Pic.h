@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen picker: borderless windows over every monitor showing a frozen image
 // of the whole desktop, one image pixel to one device pixel, whatever the scale

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cindervale's settings, the one place that knows them: three string values under
 // HKEY_CURRENT_USER\Software\kvt\Cindervale2k, read once when the main window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cindervale's colour arithmetic: reading a component box, the HTML code, the
 // non-dithering test and the code parser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 138 named HTML colours of the name box, in alphabetical order, and the two
 // lookups between names and codes.

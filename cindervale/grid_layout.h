@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid window's 216 non-dithering swatches and where the window goes beside
 // the main window. All positions in twips.

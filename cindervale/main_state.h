@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's views of the colour as plain data, and the refresh that
 // derives them all from the three component box texts, step by step in the order

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: three component boxes and scroll bars, the HTML code box, the
 // swatch, the non-dithering indicator, the name box, copy, the grid window and the

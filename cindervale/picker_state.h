@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen picker's arithmetic: where its two labels stand, which pixel of the
 // frozen screen image is under the pointer, which monitor holds it and what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Twips, the unit Cindervale's windows are laid out in: 15 twips to a pixel at
 // 96 dots per inch.

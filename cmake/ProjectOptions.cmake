@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings, floating-point rules and sanitizers, carried by one interface target
 # that every library, program and test of the suite links.
 add_library(project_options INTERFACE)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMImage: the image control that also tells when the mouse pointer enters and
 // leaves it. Used for the mini window's picture buttons and the picker's

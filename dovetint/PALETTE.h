@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The HSL palette dialog: a hue strip, a saturation/lightness square with its
 // selector, arrows and handles, six quick colours, red, green and blue boxes, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TDisplay, the snapshot picker: borderless windows above every other one, one
 // over each monitor at that monitor's own scale, showing a frozen snapshot of

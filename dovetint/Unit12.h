@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TDovetint, the mini window: a skinned 115 x 105 window without a frame that
 // shows one colour as a swatch (RGBs), as a web code in an editable code box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dovetint's colour arithmetic and colour-code texts: free functions that hold no
 // state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's simple controls: shapes, images and panels placed by fixed
 // coordinates, each reporting its mouse events to the form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dovetint: the mini window, then the snapshot picker and the palette dialog,
 // both hidden until the mini window opens them. The program ends when the mini
 // window is closed; nothing is saved.

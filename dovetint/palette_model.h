@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The palette dialog without its window: the hue strip and the square, the
 // dialog's state, and the rules by which its selectors, arrows, handles, title

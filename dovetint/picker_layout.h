@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The snapshot picker's arithmetic: where its label (Scan) and swatch (Shower)
 // stand, which monitor they stand on, the colour under the pointer in the frozen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The skins of the palette dialog and the mini window, drawn in code at the
 // sizes the forms place them.

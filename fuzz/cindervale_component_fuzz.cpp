@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cindervale's component value: the decimal number a component box's text begins
 // with.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cindervale's ParseHtmlCode over any text typed or pasted into the code box.
 //
 // Properties: three values 0..255; characters after the sixth code character are

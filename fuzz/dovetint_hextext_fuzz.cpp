@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dovetint's HEXTEXT_TO_INT over any text.
 //
 // Properties: the value std::from_chars gives the same digits (32 bits, a final H

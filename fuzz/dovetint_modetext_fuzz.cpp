@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dovetint's MODETEXT_TO_COLOR, the code box read back in each notation.
 //
 // Input: the first byte chooses the notation, the rest is the code box's text.

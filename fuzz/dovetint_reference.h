@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dovetint's text readers written a second way, from the standard library's
 // number parsing, for the fuzz targets to compare with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dovetint's SYSTEXT_TO_COLOR over any text.
 //
 // Properties: an identifier of COLOR_IDENTS in any letter case gives its value;

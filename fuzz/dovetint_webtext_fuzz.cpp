@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dovetint's WEBTEXT_TO_COLOR over any text.
 //
 // Properties: clNone for a text that does not begin with "#"; otherwise the value

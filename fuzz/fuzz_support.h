@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: splitting an input into its request line and the
 // file it carries, a scratch folder for files, and the check that stops a run.

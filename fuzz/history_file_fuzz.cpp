@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tavlin's history file tavlin.txt read from any bytes.
 //
 // Properties: at most 1001 entries; each text is at most seven bytes of the file

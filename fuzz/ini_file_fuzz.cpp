@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // platform::IniFile reading and writing any file.
 //
 // Input: "section|key|value|probe section|probe key|integer text" on the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // platform::FileRegistry, the registry's REGEDIT4 text file, over any file.
 //
 // Input: "key path|value name|text|probe key path|probe name" on the first line

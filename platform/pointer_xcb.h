@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // IPointer on the X server, on the connection the native screen reads pixels on
 // (xcb_connection.h): QueryPointer and WarpPointer on the root window, in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's own screen reader and pointer, where the build has them (XCB on
 // X11): faster than Qt's grabWindow, and exact in device pixels where Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // IScreen through Qt's own QScreen::grabWindow, one monitor at a time. Works on
 // every platform Qt reads pixels on; the X11 backend (screen_xcb.h) is faster

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_xcb.h"
 
 #include "platform/screen_changes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // IScreen on an X server through XCB, on a connection of its own (shared with
 // the native pointer, xcb_connection.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window manager's frame round a window before the window is shown, where
 // the platform can ask for it (X11: _NET_REQUEST_FRAME_EXTENTS). Each backend file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A connection of our own to the X server, shared by the native screen and
 // pointer (screen_xcb.h, pointer_xcb.h): a magnifier tick asks one connection for

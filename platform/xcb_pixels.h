@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the X server lays out the pixels of an image, and the clipping X needs:
 // plain arithmetic and pixel conversion, usable and testable without an X server.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the suite needs, when any is missing.
 # Sourced by run.sh and test.sh; does nothing (and needs no network) when all are present.
 

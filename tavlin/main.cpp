@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tavlin: a colour workbench.
 #include "ruler/uRuler.h"
 #include "window/Unit1.h"

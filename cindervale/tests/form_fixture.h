@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building the main window on fake services and a registry file of the test's own,
 // and reaching the forms' controls by their names.

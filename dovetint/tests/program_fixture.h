@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dovetint's three forms as the program creates them, on fake platform
 // services, for the widget tests of the mini window and the picker.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen whose pixels come from a QImage the test paints; pixels off the image
 // are black. Counts reads so tests can tell whether work was done.

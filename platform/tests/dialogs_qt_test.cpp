@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's dialogs behind IDialogs, answered the way a user answers them: each test
 // waits for the modal box the call opens, checks what it shows and presses one of
 // its buttons.

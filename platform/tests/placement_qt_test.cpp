@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtPlacement on the offscreen platform, whose windows get a frame of 2 pixels
 // on every side (as a window manager's would be) and are placed exactly.
 #include "placement_qt.h"

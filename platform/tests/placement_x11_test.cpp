@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtPlacement against a real X server and window manager. Needs DISPLAY and a
 // window manager that frames windows; the end-to-end tier runs it on Xvfb with
 // openbox (tests/e2e/cindervale_placement_x11.sh).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/registry.h"
 #include "file_size_limit.h"
 #include "test_files.h"

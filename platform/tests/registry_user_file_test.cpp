@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the registry file goes on a system without a registry of its own.
 #include "platform/registry.h"
 

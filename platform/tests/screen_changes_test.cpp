@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log behind IScreen::mayHaveChanged: what each caller's mark is told.
 #include "platform/screen_changes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic and pixel conversion of the X11 screen backend, no X server needed.
 #include "xcb_pixels.h"
 

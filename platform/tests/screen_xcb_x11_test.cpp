@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // XcbScreen and XcbPointer against a real X server. Needs DISPLAY; the
 // end-to-end tier runs it (tests/e2e/tavlin_pick_screen_xcb.sh on one monitor,
 // tests/e2e/platform_monitors.sh on two, scaled and not).

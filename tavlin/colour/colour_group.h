@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The group "Цвет" of the main window: the swatch, the component sliders and boxes,
 // the notation list, the code field and the edit tool bar, with their handlers.

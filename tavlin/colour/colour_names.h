@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 140 web colour names of the list "Цвет по именам" and their colours:
 // constant tables, ColorValues[i] being the colour of ColorNames[i].

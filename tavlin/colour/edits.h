@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The direct colour edits of Tavlin's colour group: the component boxes' key
 // filter, web-safe snapping, lighter, darker and inversion, and the message of a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The 140 named web colours.
 target_sources(tavlin_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/colour_names.h ${CMAKE_CURRENT_LIST_DIR}/colour_names.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four colour-space conversions of Tavlin's colour value and its thirteen code
 // notations. Window-free; every function is total over its documented range.

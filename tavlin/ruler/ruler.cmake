@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The ruler's window-free half: scale layout, ticks, shape, size limit, handles,
 # keys and menu commands, and the paint.
 target_sources(tavlin_core PRIVATE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Painting the ruler: everything the ruler window shows, drawn on any QPainter
 // (the window in its paint event, a QImage in tests and benchmarks). Window-free.

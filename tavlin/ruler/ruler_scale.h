@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout arithmetic of the L-shaped screen ruler. Window-free.
 //

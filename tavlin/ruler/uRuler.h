@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ruler window: an L-shaped, frameless window over the screen with a pixel
 // scale along its top and its left edge. It is moved by dragging either scale (or a

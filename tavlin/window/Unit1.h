@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tavlin's main window: the current colour and its refresh, the tool bar, stay on
 // top, edge snapping, and what the settings store gives at start-up and takes back

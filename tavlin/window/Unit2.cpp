@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/Unit2.h"
 
 #include "window/about_info.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tavlin's version, who made it and where to reach them, as the titles and the
 // about box show them. The version is set once, in the build (tavlin/CMakeLists.txt).

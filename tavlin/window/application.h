@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program sets on the application before its first window: its name, that
 // it ends with the main window only, and Qt's own texts (the colour dialog, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One item of Tavlin's owner-drawn colour lists, the history and the named
 // colours: a swatch with a one-pixel black outline and a text right of it.

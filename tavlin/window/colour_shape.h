@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle shape (TShape) painted with a black 1-pixel pen and a solid brush of
 // one colour, as the gradient's and the mixer's colour swatches are. It takes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window goes: snapping to the edges of the work area while it
 // moves, and its place at start-up. Window-free; rectangles are outer frames.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The gradient panel and the colour mixer: their window-free logic, and the groups
 # "Градиент" and "Color Mixer" of the main window.
 target_sources(tavlin_core PRIVATE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gradient panel's logic: painting a gradient of colour stops on a canvas,
 // breaking the two-colour gradient into evenly spaced colours, the count field's

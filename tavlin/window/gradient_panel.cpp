@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/gradient_panel.h"
 
 #include "window/Unit1.h"  // TColorDialog

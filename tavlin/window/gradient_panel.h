@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The group "Градиент" of the main window: a left and a right colour, the strip
 // painted from one to the other, the number of colours and the list of colours the

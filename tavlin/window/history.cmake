@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Colour history: the table of entries and its file tavlin.txt; the group "История"
 # and the group "Цвет по именам", both owner-drawn colour lists.
 target_sources(tavlin_core PRIVATE

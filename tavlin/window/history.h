@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tavlin's colour history: up to 1001 entries, each a colour and its text, in the
 // order the user added or the file listed them. Window-free; the form mirrors it

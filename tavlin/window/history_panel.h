@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The group "История" of the main window: the list of saved colours ComboBox1 and
 // its tool bar ToolBar8 (up, down, delete all, delete the selected entry, add),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen magnifier "Лупа" and the eyedropper: the loose controls in the main
 // window's top-left corner (view, frame, marker, zoom slider and label) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Arithmetic of the screen magnifier: which screen rectangle the view shows for a
 // cursor position and zoom factor, how it is enlarged into the view, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The magnifier's view Image1: shows a picture at its natural size; nothing (the
 // window's background) until it has one.

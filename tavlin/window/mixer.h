@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour mixer's logic: the mean of colours, and the mixer's state (start and
 // end colour, their six sliders, the preview's background and text colour) with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The group "Color Mixer" of the main window: a start and an end colour, each with
 // red, green and blue sliders, and the preview "Текст" on the mean of the two, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/names_panel.h"
 
 #include "colour/colour_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The group "Цвет по именам" of the main window: the list ComboBox4 of the 140
 // named web colours, each item a swatch and the name, with its handlers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drop-down list whose items the program draws (an owner-drawn combo box with
 // fixed item height): every item is 16 pixels high and is painted by the draw

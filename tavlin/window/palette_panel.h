@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The palette panel "Палитра": a list that chooses one of three fixed pictures and
 // the pictures themselves. A release after a press on the panel's picture takes

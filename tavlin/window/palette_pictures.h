@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three fixed 190 x 190 pictures of the palette panel, drawn by rule.
 // Window-free; every picture is Format_RGB32.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screen picking: the one screen pick, the magnifier, the eyedropper and the
 # palette panel.
 target_sources(tavlin_core PRIVATE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen pick every Tavlin picker ends with (the magnifier's and the
 // eyedropper's drags, a release after a press on a palette picture or on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tavlin's settings store: the file tavlin.ini in Tavlin's files folder (beside the
 // program, or under the user's config folder where the program's own is not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shape drawn with a mask pen (TShape with pmMask): a 1-pixel black outline,
 // the interior left transparent. The magnifier's frame and marker and the palette

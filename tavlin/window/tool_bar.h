@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tavlin's tool bars: a row of flat buttons of one width with a separator between
 // neighbours, as the main window and its groups have them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of Tavlin's tool-bar buttons and its program icon, drawn in code.
 

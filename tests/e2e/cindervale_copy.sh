@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Type a code, see the views follow, copy it and read the X clipboard from outside.
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_cindervale.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cindervale's close on a full disk and with a read-only config folder, as its
 # issue decided: the failed write is silent (no message), the program ends
 # normally, the old registry file stays whole and no temporary file is left;

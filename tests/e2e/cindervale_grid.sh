@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The grid window opens beside the main window; a swatch click hands its colour over.
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_cindervale.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The grid window is a tool window without a minimise box: where the window
 # manager minimises it all the same, it comes back, and "<< &Less" / "&More >>"
 # hide and show it with one press each.

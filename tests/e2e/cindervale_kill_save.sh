@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cindervale's close killed with SIGKILL at random moments while it writes its
 # registry file: the file is afterwards whole, the old or the new one, never a
 # mix, a cut-off or an empty file.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A user without a home folder: no HOME, no XDG_CONFIG_HOME and no entry in the
 # user database. Cindervale says once that settings cannot be saved, starts with
 # its defaults where the form puts it, and writes no file anywhere.

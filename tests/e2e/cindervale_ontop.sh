@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Always on top" sets and clears the window manager's above state.
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_cindervale.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screen picker freezes the screen, covers it, and hands over the frozen pixel.
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_cindervale.sh"

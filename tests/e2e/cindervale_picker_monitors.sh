@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screen picker on two monitors: the primary B (1280x1024) on the right and
 # A (1024x768) left of it and 128 pixels lower. The picker freezes and covers
 # both, one image pixel to one device pixel (a patch of one-pixel colours on

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screen picker on a 2560x2048 screen that Qt scales: by 2 (QT_SCALE_FACTOR),
 # by 1.5, and by 2 from the X resources' "Xft.dpi: 192". Each time it shows the
 # frozen screen one image pixel to one device pixel (a patch of one-pixel colours

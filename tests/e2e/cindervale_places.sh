@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Places under a window manager: the main window's client area stands where the
 # form puts it with stay on top or not, and the grid window's frame stands beside
 # the main window's frame, right or left, at start and after a reopen.

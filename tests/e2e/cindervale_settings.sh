@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The close box writes the settings and the next start applies them; Exit writes nothing.
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_cindervale.sh"

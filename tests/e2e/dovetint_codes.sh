@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A code typed in each notation and read back through copy and the X clipboard;
 # red, green and blue typed; the message boxes of bad input; the close button
 # returns the colour as imported, which the mini window takes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The palette dialog on a real X server, opened from the mini window: centred
 # at its first showing, the hue frame and the colour frame dragged with the
 # real pointer (confined to the square and put back on release), the arrows

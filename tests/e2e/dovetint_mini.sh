@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The mini window on a real X server over a coloured root window: centred,
 # frameless, not above other windows, see-through outside its rounded corners
 # and wherever its swatch is fuchsia (clicks there reach the root window); the

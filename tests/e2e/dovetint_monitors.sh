@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The snapshot picker on two monitors of different sizes side by side (gaps
 # above and below the smaller one), unscaled and with Qt scaling them by 2 and
 # 1.5: it freezes and covers both, one image pixel to one device pixel on each,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The snapshot picker on a real X server: opened from the mini window, it
 # freezes the screen; the mini window's code box follows the pointer live (read
 # with "Копировать"'s Ctrl+C, which stays with the mini window, and the X

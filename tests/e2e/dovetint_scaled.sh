@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The snapshot picker with Qt scaling the program by 2 and by 1.5 on a
 # 2560x2048 screen, and by 2 from an Xft.dpi of 192: the frozen screen shown one image pixel to one device
 # pixel, the code of the device pixel under the pointer (also inside a logical

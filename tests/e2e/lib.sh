@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the end-to-end scripts. Source with: source "$E2E_LIB"
 set -euo pipefail
 export DISPLAY=$(cat "$E2E_STATE/display")

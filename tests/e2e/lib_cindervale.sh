@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for Cindervale's end-to-end scripts. Source after lib.sh.
 
 CV_MAIN="Cindervale 2000 =)"

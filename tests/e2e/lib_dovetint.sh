@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for Dovetint's end-to-end scripts. Source after lib.sh.
 #
 # The program starts with its mini window (caption "Dovetint", 115 x 105,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the kill tests (*_kill_save.sh): a process stopped at a random
 # moment, looked at, and killed with SIGKILL. Source after lib.sh.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for Tavlin's exact-pick scripts (tavlin_exact_*.sh), sourced after
 # lib.sh: an X server of the script's own (the size or the monitors the script
 # needs, openbox on it), one-pixel stripes of distinct colours on the root, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The X11 screen and pointer on this group's two monitors side by side: monitors
 # and desktop as the server has them, pixels on both and black beside them, the
 # snapshot of both, the pointer exact on both, changes under a watched square;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A tavlin.ini with bad values: a colour that is not an integer is reported and
 # start-up goes on; out-of-range values are held by their controls.
 source "$E2E_LIB"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin on a desktop of two monitors side by side, on a screen of its own: A
 # 1280x1024 at 0,0 (the primary, where the window is) and B 1024x768 at 1280,128,
 # which leaves the desktop without a monitor above and below B. Unscaled, then

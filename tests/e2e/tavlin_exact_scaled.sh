@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin where Qt scales the user interface, on a 2560x2048 screen of its own:
 # QT_SCALE_FACTOR=2, then 1.5. One-pixel stripes of distinct colours on the root
 # at odd device columns (inside a logical pixel); the eyedropper, the magnifier

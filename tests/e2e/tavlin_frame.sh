@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin's colour group and frame on a real X server: typing, notation, copy to the
 # X clipboard, lighter, stay on top, the about box, close, and what the next start
 # restores from tavlin.ini.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin's close on a full disk and in a read-only folder, as the history and
 # settings issues decided: a history that cannot be written shows "Ошибка
 # доступа к файлу " and the path, and then the settings are not written either;

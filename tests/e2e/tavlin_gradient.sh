@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin's group "Градиент" on a real X server: the count set by its up key, a
 # decomposition into five, items chosen by the keyboard and from the open list,
 # and releases on the strip (on the strip itself, and over the root window), each

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin's history on the real program: two colours added (the button and the
 # swatch's menu), kept in tavlin.txt over a restart, an entry picked from the open
 # list and its code copied, then the list emptied through the real question box

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin's close killed with SIGKILL at random moments while it writes tavlin.txt
 # and tavlin.ini: each file is afterwards whole, the old or the new one, never a
 # mix, a cut-off or an empty file, and tavlin.ini is never newer than tavlin.txt

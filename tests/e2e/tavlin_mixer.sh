@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin's group "Color Mixer" on a real X server: a start slider moved by its
 # keys makes its colour current without showing it until the next refresh, and a
 # click on the preview takes the mix; read back through the copy button and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin's eyedropper and magnifier on a real X server: drags from the tool bar
 # over the root window, whose colour the test sets, read back through the copy
 # button and the clipboard (a fresh folder: the "HTML" notation).

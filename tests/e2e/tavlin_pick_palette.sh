@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin's palette panel on a real X server: a click on a web-safe cell, and a press
 # on the palette released over the root window, read back through the copy button.
 source "$E2E_LIB"

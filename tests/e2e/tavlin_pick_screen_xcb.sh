@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The X11 screen backend on this group's X server: pixels, grabs with and without
 # shared memory, grabs leaving the screen, the snapshot, agreement with Qt's grab.
 source "$E2E_LIB"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where Tavlin's windows open under a window manager: the stored place is the outer
 # frame's, a message box during start-up does not move it, a place off every screen
 # comes back with its title bar on the screen, and the about box opens in the middle

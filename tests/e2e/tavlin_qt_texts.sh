@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Qt's own texts in Tavlin speak Russian: the colour dialog's title, and the context
 # menu of a component box, whose "&Копировать" answers to its Cyrillic access key.
 source "$E2E_LIB"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tavlin's ruler on a real X server with a window manager: shown by the main
 # window's button where tavlin.ini keeps it, shaped like an L (the coloured root
 # window shows through the cut-out on a screenshot, and the pointer there is over

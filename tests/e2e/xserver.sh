@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # xserver.sh start STATE_DIR [--wm] [--screen WxH] [--monitors NAME=WxH+X+Y,...] | stop STATE_DIR
 # Starts a private Xvfb (display number chosen by the server itself) and, with
 # --wm, openbox on it; records the display and the PIDs in STATE_DIR.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # desktop_entries.sh PREFIX: every installed desktop entry passes
 # desktop-file-validate, starts its own program, names an installed icon, and
 # says what the program's windows are (StartupWMClass; the end-to-end test

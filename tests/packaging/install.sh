@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install.sh BUILD_DIR PREFIX: a fresh `cmake --install` of the build into PREFIX,
 # the tree the other packaging tests look at.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the packaging tests. Source with: source "$(dirname "$0")/lib.sh"
 set -euo pipefail
 PROGRAMS=(tavlin dovetint cindervale)

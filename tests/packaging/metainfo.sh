@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # metainfo.sh PREFIX: every installed AppStream file passes `appstreamcli validate`
 # (without the network) and names its desktop entry, its program, its licence and
 # the version the program's build sets (TAVLIN_VERSION, DOVETINT_VERSION and

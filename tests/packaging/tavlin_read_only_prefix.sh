@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tavlin_read_only_prefix.sh BUILD_DIR: Tavlin installed into a prefix it cannot
 # write to keeps tavlin.ini and tavlin.txt in $XDG_CONFIG_HOME/tavlin: the first
 # run creates them there, a colour added to the history and a stored colour

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tree.sh PREFIX: the installed tree holds every program, its desktop entry, its
 # icon as SVG and as a PNG of each size (of that size), its metadata and the
 # licence, each where GNUInstallDirs puts it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # wm_class.sh PREFIX: each installed program, started from the tree, shows a
 # window whose WM_CLASS class is the StartupWMClass of its desktop entry (what
 # launchers match windows to entries by) and whose title is the program's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lowers the largest file this process may write, for the object's lifetime, the
 // way a full disk cuts a write short (root included, unlike permissions). A write

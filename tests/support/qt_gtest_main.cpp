@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest entry for the suite's unit and widget tests.
 //
 // The QApplication is created only when tests are about to run: listing the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GoogleTest printers for the Qt geometry types and QString, so a failed check
 // shows "(300, 200)" and "300,200 204x124" instead of the objects' bytes.

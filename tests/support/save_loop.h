@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame of the save-loop helpers that the kill tests stop with SIGKILL at
 // random moments: `<helper> FOLDER a|b` saves one of two states once; `<helper>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cindervale's close in a loop, for tests/e2e/cindervale_kill_save.sh: the three
 // values through its Registry module into FOLDER/kvt/Cindervale2k.reg, as the
 // main window's close writes them.

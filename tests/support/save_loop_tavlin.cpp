@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tavlin's close in a loop, for tests/e2e/tavlin_kill_save.sh: tavlin.txt through
 // SaveHistoryFile, then tavlin.ini through the settings store, as the main
 // window's close writes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a whole file so that a crash, a full disk or a write error never
 // leaves half of it: the bytes go to a temporary file beside it, which is renamed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window placement: staying above other windows, where a window's outer frame
 // stands, moving by a caption of our own.

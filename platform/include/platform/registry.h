@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // String values under HKEY_CURRENT_USER, as the Windows registry keeps them.
 //

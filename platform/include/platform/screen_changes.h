@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bookkeeping behind IScreen::mayHaveChanged, for the screens that can watch
 // for changes (the X11 backend with DAMAGE, the fake): a log of the rectangles

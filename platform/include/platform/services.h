@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform services a form is built with: the real ones by default, fakes in
 // tests. Forms take a Services at construction and never reach the platform

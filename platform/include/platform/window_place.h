@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a window's frame may stand on the desktop. Window-free: rectangles in one
 // coordinate space (Qt's logical pixels wherever the callers use it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour/colour_names.h"
 #include "colour/notations.h"
 

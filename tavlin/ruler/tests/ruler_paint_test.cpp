@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ruler/ruler_paint.h"
 #include "ruler/ruler_scale.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ruler window on fake platform services: its shape, paint, handles, moves,
 // keys and menu, and how the main window's ruler button shows, hides and stores it.
 #include "ruler/uRuler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application as main() sets it up: Qt's own texts in Russian.
 #include "window/application.h"
 

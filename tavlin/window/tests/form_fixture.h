@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A TForm1 built on fake platform services in a folder of its own, with the colour
 // group's controls found by their names.

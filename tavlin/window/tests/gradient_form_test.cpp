@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups "Градиент" and "Color Mixer" on the main window: their keys read at
 // start-up and written at close, the swatch menu's items, and the colours they hand
 // to the current colour, read back through the code field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group "Градиент" on fake platform services: the colour buttons through the
 // shared colour dialog, the strip and its release pick, the count field as typed,
 // "Разложить" and the owner-drawn list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group "История" on the main window, with fake platform services: the list
 // and its tool bar as the user meets them, and tavlin.txt at start-up and close.
 #include "form_fixture.h"

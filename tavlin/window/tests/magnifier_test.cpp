@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The magnifier and the eyedropper on fake screen and pointer.
 #include "window/magnifier.h"
 #include "window/magnifier_geometry.h"

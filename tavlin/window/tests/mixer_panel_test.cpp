@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group "Color Mixer" on fake platform services: the sliders inside and
 // outside the refresh guard, the colours chosen through the shared colour dialog
 // and the swatch's menu, the preview and its text colour through the font dialog.

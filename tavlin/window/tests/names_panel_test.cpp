@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group "Цвет по именам" on the main window, with fake platform services.
 #include "form_fixture.h"
 #include "list_choice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette panel on fake screen and pointer.
 #include "window/palette_panel.h"
 #include "window/shape_outline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen pick of Tavlin (the magnifier's and the eyedropper's drags, a
 // release after a press on a palette picture) on fake desktops of scaled
 // monitors and monitors at negative offsets: the colour is the device pixel
