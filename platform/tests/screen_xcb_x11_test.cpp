@@ -142,12 +142,12 @@ QRect rootRect()
 // The monitors the server is set up with, primary first (see the top).
 std::vector<QRect> expectedMonitors()
 {
-    const QString spec = qEnvironmentVariable("PLATFORM_TEST_MONITORS");
-    if (spec.isEmpty())
+    const QString given = qEnvironmentVariable("PLATFORM_TEST_MONITORS");
+    if (given.isEmpty())
         return {rootRect()};
     std::vector<QRect> out;
     static const QRegularExpression re(QStringLiteral("^(?:\\w+=)?(\\d+)x(\\d+)\\+(\\d+)\\+(\\d+)$"));
-    for (const QString& m : spec.split(QLatin1Char(','))) {
+    for (const QString& m : given.split(QLatin1Char(','))) {
         const QRegularExpressionMatch g = re.match(m);
         if (g.hasMatch())
             out.emplace_back(g.captured(3).toInt(), g.captured(4).toInt(), g.captured(1).toInt(), g.captured(2).toInt());
