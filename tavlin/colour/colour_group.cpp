@@ -65,6 +65,7 @@ ColourPanel::ColourPanel(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the colour fills it: nothing beneath is painted for it
 }
 
 void ColourPanel::setColor(tavlin::Colour c)

@@ -187,6 +187,8 @@ void Magnifier::fitViewToScreen()
             StretchNearest(shown_, view_);  // the picture on show, at the new size
     }
     view_.setDevicePixelRatio(ratio);
+    if (Image1->picture())
+        Image1->setPicture(&view_);  // its size or ratio may be new
 }
 
 void Magnifier::ToolButton1MouseDown()

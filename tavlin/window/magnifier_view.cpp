@@ -12,6 +12,11 @@ MagnifierView::MagnifierView(QWidget* parent, const QRect& geometry) : QWidget(p
 void MagnifierView::setPicture(const QImage* picture)
 {
     picture_ = picture;
+    // A picture that covers the whole view paints every pixel of it, so nothing
+    // beneath (the group's frame and background) is painted again first.
+    const bool covers = picture && !picture->isNull() && picture->deviceIndependentSize().width() >= width() &&
+                        picture->deviceIndependentSize().height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
 void MagnifierView::paintEvent(QPaintEvent*)
