@@ -189,14 +189,15 @@ std::optional<QByteArray> stringData(const QByteArray& data)
 }
 
 // Lines [first, last) of the value starting at `first`: hex data may go on over
-// lines ending in a backslash.
+// lines ending in a backslash, but never into a key line: that starts the next
+// key, as find() takes it, so a write of this value must leave it there.
 qsizetype valueEnd(const QList<QByteArray>& lines, qsizetype first, const QByteArray& data)
 {
     qsizetype i = first + 1;
     if (data.startsWith('"'))
         return i;
     QByteArray cur = lines[first].trimmed();
-    while (cur.endsWith('\\') && i < lines.size()) {
+    while (cur.endsWith('\\') && i < lines.size() && !keyOfLine(lines[i])) {
         cur = lines[i].trimmed();
         ++i;
     }

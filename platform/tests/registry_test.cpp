@@ -126,8 +126,8 @@ TEST_F(RegistryFile, WritesKeepOtherKeysValuesAndLines)
     EXPECT_EQ(read(QStringLiteral("OnTop")), QStringLiteral("F"));
 }
 
-// One value written into a file of mixed line ends: every other line keeps its
-// bytes and its own end; the new line ends as the line before it.
+// One value written into a file, often of mixed line ends: every other line keeps
+// its bytes and its own end; the new line ends as the line before it.
 struct LineEndCase {
     const char* name;
     const char* file;
@@ -168,6 +168,12 @@ const LineEndCase kLineEndCases[] = {
      "not a registry file\r",
      "LastCode",
      "REGEDIT4\n\nnot a registry file\r\n\n" CV_KEY "\n\"LastCode\"=\"#1E90FF\"\n"},
+    // A hand-edited value running on with "\" straight into the next key: the
+    // key line is that key's, not the value's, and stays.
+    {"continued_value_stops_at_the_next_key",
+     "REGEDIT4\n\n" CV_KEY "\n\"LastCode\"=hex:23,30,\\\n[HKEY_CURRENT_USER\\Software\\Other]\n\"OnTop\"=\"keep\"\n",
+     "LastCode",
+     "REGEDIT4\n\n" CV_KEY "\n\"LastCode\"=\"#1E90FF\"\n[HKEY_CURRENT_USER\\Software\\Other]\n\"OnTop\"=\"keep\"\n"},
 };
 #undef CV_KEY
 
