@@ -47,9 +47,11 @@ PalettePanel::PalettePanel(QWidget* form, platform::Services& services, std::fun
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
 
     // Stacked bottom to top as created; all visible until the start-up shows the first.
-    Image2 = picture(this, WebSafePicture());
+    // The start shows the extra picture over the web-safe one and hides the main one:
+    // those two are drawn when first chosen, not at start-up.
+    Image2 = picture(this, QImage());
     Image7 = picture(this, ExtraPicture());
-    Image6 = picture(this, MainPicture());
+    Image6 = picture(this, QImage());
     Shape8 = new ShapeOutline(this, QRect(4, 44, kPaletteSide, kPaletteSide), true);
     Shape8->setCursor(Qt::CrossCursor);
     for (QWidget* w : {static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image7),
@@ -77,11 +79,15 @@ void PalettePanel::ComboBox2Change()
         Image2->setVisible(false);
         break;
     case 1:
+        if (Image6->pixmap().isNull())
+            Image6->setPixmap(QPixmap::fromImage(MainPicture()));
         Image6->setVisible(true);
         Image7->setVisible(false);
         Image2->setVisible(false);
         break;
     case 2:
+        if (Image2->pixmap().isNull())
+            Image2->setPixmap(QPixmap::fromImage(WebSafePicture()));
         Image2->setVisible(true);
         Image6->setVisible(false);
         Image7->setVisible(false);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The palette panel on fake screen and pointer.
 #include "window/palette_panel.h"
+#include "window/palette_pictures.h"
 #include "window/shape_outline.h"
 
 #include "fake_services.h"
@@ -101,6 +102,10 @@ TEST_P(Choice, ShowsThePictureAndHidesTheOthers)
     EXPECT_EQ(shown(panel->Image2), c.image2);
     EXPECT_EQ(shown(panel->Image7), c.image7);
     EXPECT_EQ(shown(panel->Image6), c.image6);
+    // The picture on show is drawn, also where the start-up left it for later.
+    const QLabel* on = c.image6 ? panel->Image6 : c.image2 ? panel->Image2 : panel->Image7;
+    const QImage expected = c.image6 ? tavlin::MainPicture() : c.image2 ? tavlin::WebSafePicture() : tavlin::ExtraPicture();
+    EXPECT_EQ(on->pixmap().toImage().convertToFormat(expected.format()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, Choice, ::testing::ValuesIn(kChoices),
