@@ -14,6 +14,7 @@
 //     --benchmark_report_aggregates_only=true
 #include "Pic.h"
 #include "nada.h"
+#include "pattern_window.h"
 #include "platform/registry.h"
 #include "platform/services.h"
 
@@ -53,38 +54,11 @@ void waitExposed(QWidget* w)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Varied content where the pointer moves: bands of hue across, lighter and
-// darker down, every other column a one-pixel stripe of the complement. It
-// covers the top-left 2048x600 only, so that its own window takes little of the
-// memory measured.
-class Pattern : public QWidget {
-public:
-    Pattern() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(QGuiApplication::primaryScreen()->geometry().intersected(QRect(0, 0, 2048, 600)));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QImage img(size(), QImage::Format_RGB32);
-        for (int y = 0; y < img.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x) {
-                const QRgb c = QColor::fromHsv((x * 3) % 360, 255, 64 + (y * 191) / std::max(1, img.height())).rgb();
-                line[x] = x % 2 ? c : (~c | 0xFF000000u);
-            }
-        }
-        QPainter(this).drawImage(0, 0, img);
-    }
-};
-
 struct Program {
     QTemporaryDir dir;
     platform::RealServices real;
     platform::FileRegistry registry{dir.filePath(QStringLiteral("kvt/Cindervale2k.reg"))};
-    Pattern pattern;
+    Pattern pattern{QSize(2048, 600)};
     cindervale::nada form{real.services(), registry};
 };
 

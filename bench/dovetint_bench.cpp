@@ -27,6 +27,7 @@
 #include "controls.h"
 #include "palette_model.h"
 
+#include "pattern_window.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -157,36 +158,10 @@ void HueDragStep(benchmark::State& state)
 }
 BENCHMARK(HueDragStep)->Unit(benchmark::kMicrosecond);
 
-// Varied content where the pointer moves: bands of hue across, lighter and
-// darker down, every other column a one-pixel stripe of the complement, over
-// the top-left 1600x600 (its own window takes little of the memory measured).
-class Pattern : public QWidget {
-public:
-    Pattern() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(QGuiApplication::primaryScreen()->geometry().intersected(QRect(0, 0, 1600, 600)));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QImage img(size(), QImage::Format_RGB32);
-        for (int y = 0; y < img.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x) {
-                const QRgb c = QColor::fromHsv((x * 3) % 360, 255, 64 + (y * 191) / std::max(1, img.height())).rgb();
-                line[x] = x % 2 ? c : (~c | 0xFF000000u);
-            }
-        }
-        QPainter(this).drawImage(0, 0, img);
-    }
-};
-
 // The program as it starts: the mini window, the picker, the palette dialog.
 struct Mini {
     platform::RealServices real;
-    Pattern pattern;
+    Pattern pattern{QSize(1600, 600)};
     dovetint::TDovetint mini{real.services()};
     dovetint::TDisplay display{real.services()};
     dovetint::TPALETTE_DIALOG dialog{real.services()};

@@ -2,6 +2,7 @@
 #include "form_fixture.h"
 
 #include "colour_codes.h"
+#include "test_rows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,11 +21,7 @@ using platform::Monitor;
 
 namespace {
 
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
+using test_rows::operator<<;
 
 // A pointer move onto `w` at `p`. Qt drops a move to where the pointer already is
 // (as a test before may have left it), so it arrives from one pixel to the right.

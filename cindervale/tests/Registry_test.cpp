@@ -2,6 +2,7 @@
 #include "Registry.h"
 
 #include "test_files.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,7 @@ using namespace cindervale;
 
 namespace {
 
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
+using test_rows::operator<<;
 
 const QString kFile = QStringLiteral("kvt/Cindervale2k.reg");
 

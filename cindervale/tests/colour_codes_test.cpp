@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour_codes.h"
+#include "test_rows.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,17 +10,8 @@ using namespace cindervale;
 namespace {
 
 // Failures name the row, not its bytes.
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
-
-template <class T>
-std::string rowName(const ::testing::TestParamInfo<T>& info)
-{
-    return info.param.name;
-}
+using test_rows::operator<<;
+using test_rows::rowName;
 
 struct ValueCase {
     const char* name;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour_codes.h"
 #include "colour_names.h"
+#include "test_rows.h"
 
 #include <QColor>
 #include <QString>
@@ -12,11 +13,7 @@ using namespace cindervale;
 namespace {
 
 // Failures name the row, not its bytes.
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
+using test_rows::operator<<;
 
 TEST(NamedColorsTable, HoldsTheListedEntriesInOrder)
 {

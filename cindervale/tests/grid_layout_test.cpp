@@ -3,6 +3,7 @@
 #include "grid_layout.h"
 #include "main_state.h"
 #include "twips.h"
+#include "test_rows.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,11 +15,7 @@ using namespace cindervale;
 namespace {
 
 // Failures name the row, not its bytes.
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
+using test_rows::operator<<;
 
 const GridSwatch* at(int left, int top)
 {

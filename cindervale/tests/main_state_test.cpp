@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_state.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,7 @@ using namespace cindervale;
 namespace {
 
 // Failures name the row, not its bytes.
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
+using test_rows::operator<<;
 
 // One refresh from given box texts and bar positions.
 struct RefreshCase {

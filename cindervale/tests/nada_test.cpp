@@ -2,6 +2,7 @@
 #include "form_fixture.h"
 
 #include "colour_names.h"
+#include "test_rows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,11 +24,7 @@ using cindervale::testing::MainControls;
 
 namespace {
 
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
+using test_rows::operator<<;
 
 std::string s(const QString& q)
 {

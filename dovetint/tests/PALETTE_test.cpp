@@ -3,6 +3,8 @@
 
 #include "controls.h"
 #include "fake_services.h"
+#include "rgb.h"
+#include "test_rows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,23 +21,10 @@ using namespace dovetint;
 
 namespace {
 
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
+using test_rows::operator<<;
+using test_rows::rowName;
 
-template <class T>
-std::string rowName(const ::testing::TestParamInfo<T>& info)
-{
-    return info.param.name;
-}
-
-constexpr std::uint32_t rgb(int r, int g, int b)
-{
-    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
-           (static_cast<std::uint32_t>(b) << 16);
-}
+using dovetint::testing::rgb;
 
 std::string s(const QString& q)
 {

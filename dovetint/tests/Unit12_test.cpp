@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "program_fixture.h"
 #include "skin.h"
+#include "test_rows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,11 +20,7 @@ using namespace dovetint::testing;
 namespace {
 
 // Rows print as their names.
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
+using test_rows::operator<<;
 
 using MiniWindow = Program;
 

@@ -4,6 +4,7 @@
 #include "MImage.h"
 #include "controls.h"
 #include "program_fixture.h"
+#include "test_rows.h"
 
 #include <QCursor>
 #include <QPointer>
@@ -15,11 +16,7 @@ using namespace dovetint::testing;
 namespace {
 
 // Rows print as their names.
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
+using test_rows::operator<<;
 
 const QString kCaption = QStringLiteral("Кликните по экрану чтобы взять цвет");
 

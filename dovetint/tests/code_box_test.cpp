@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_box.h"
+#include "rgb.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +11,10 @@ using namespace dovetint;
 
 namespace {
 
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
+using test_rows::operator<<;
+using test_rows::rowName;
 
-template <class T>
-std::string rowName(const ::testing::TestParamInfo<T>& info)
-{
-    return info.param.name;
-}
-
-constexpr std::uint32_t rgb(int r, int g, int b)
-{
-    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
-           (static_cast<std::uint32_t>(b) << 16);
-}
+using dovetint::testing::rgb;
 
 // ---- The code box's text ----
 

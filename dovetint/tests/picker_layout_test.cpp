@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picker_layout.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,8 @@ using namespace dovetint;
 
 namespace {
 
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
-
-template <class T>
-std::string rowName(const ::testing::TestParamInfo<T>& info)
-{
-    return info.param.name;
-}
+using test_rows::operator<<;
+using test_rows::rowName;
 
 // A label 328 x 22, as the caption sets it, shown on `monitor`.
 PickerLayout shownOn(const QRect& monitor)

@@ -7,6 +7,8 @@
 #include "Unit1.h"
 #include "Unit12.h"
 #include "fake_services.h"
+#include "rgb.h"
+#include "test_rows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,17 +19,7 @@
 
 namespace dovetint::testing {
 
-constexpr std::uint32_t rgb(int r, int g, int b)
-{
-    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
-           (static_cast<std::uint32_t>(b) << 16);
-}
-
-template <class T>
-std::string rowName(const ::testing::TestParamInfo<T>& info)
-{
-    return info.param.name;
-}
+using test_rows::rowName;
 
 // The fake dialogs, but a modal showing runs the test's script on the dialog
 // (the user working it) before it answers.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window_place.h"
 #include "qt_printers.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -9,11 +10,7 @@ using platform::keepOnScreen;
 
 namespace {
 
-template <class Case>
-auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
-{
-    return os << c.name;
-}
+using test_rows::operator<<;
 
 const QRect kPrimary(0, 0, 1280, 1024);
 const QRect kRightWide(1280, 0, 1920, 1200);   // taller than the primary

@@ -12,26 +12,9 @@
 # case is then skipped). FULL_DISK_WITH=tmpfs|loop|rlimit picks one of the three.
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_cindervale.sh"
+source "$(dirname "$E2E_LIB")/lib_disk.sh"
 
-disk="$XDG_CONFIG_HOME"
-mkdir -p "$disk"
-want=${FULL_DISK_WITH:-any}
-how=rlimit
-if [[ $want == any || $want == tmpfs ]] && mount -t tmpfs -o size=1024k tmpfs "$disk" 2>/dev/null; then
-  how=tmpfs
-elif [[ $want == any || $want == loop ]] && command -v mkfs.ext2 >/dev/null &&
-  truncate -s 2048k "$E2E_TMP/disk.img" && mkfs.ext2 -q -F "$E2E_TMP/disk.img" &&
-  mount -o loop "$E2E_TMP/disk.img" "$disk" 2>/dev/null; then
-  how=loop
-fi
-disk_cleanup() {
-  local p
-  for p in "${E2E_PIDS[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  for p in "${E2E_PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
-  E2E_PIDS=()
-  if [[ $how != rlimit ]]; then umount "$disk" 2>/dev/null || umount -l "$disk" || true; fi
-}
-trap 'disk_cleanup; e2e_cleanup' EXIT
+small_disk "$XDG_CONFIG_HOME" 1024
 echo "the config folder's disk: $how"
 
 folder=$(dirname "$CV_REG")

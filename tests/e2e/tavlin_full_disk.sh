@@ -13,28 +13,9 @@
 # read-only one (root ignores permissions: that case is then skipped).
 # FULL_DISK_WITH=tmpfs|loop|rlimit picks one of the three.
 source "$E2E_LIB"
+source "$(dirname "$E2E_LIB")/lib_disk.sh"
 
-disk="$E2E_TMP/disk"
-mkdir -p "$disk"
-size_kb=$(($(stat -c %s "$BIN_DIR/tavlin") / 1024 + 4096))
-# FULL_DISK_WITH=tmpfs|loop|rlimit picks one way (the first that works otherwise).
-want=${FULL_DISK_WITH:-any}
-how=rlimit
-if [[ $want == any || $want == tmpfs ]] && mount -t tmpfs -o "size=${size_kb}k" tmpfs "$disk" 2>/dev/null; then
-  how=tmpfs
-elif [[ $want == any || $want == loop ]] && command -v mkfs.ext2 >/dev/null &&
-  truncate -s "$((size_kb * 2))k" "$E2E_TMP/disk.img" && mkfs.ext2 -q -F "$E2E_TMP/disk.img" &&
-  mount -o loop "$E2E_TMP/disk.img" "$disk" 2>/dev/null; then
-  how=loop
-fi
-disk_cleanup() {
-  local p
-  for p in "${E2E_PIDS[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  for p in "${E2E_PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
-  E2E_PIDS=()
-  if [[ $how != rlimit ]]; then umount "$disk" 2>/dev/null || umount -l "$disk" || true; fi
-}
-trap 'disk_cleanup; e2e_cleanup' EXIT
+small_disk "$E2E_TMP/disk" $(($(stat -c %s "$BIN_DIR/tavlin") / 1024 + 4096))
 echo "the disk: $how"
 
 bin="$disk/tavlin"
