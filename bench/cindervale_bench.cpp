@@ -116,8 +116,9 @@ void PickerPointerMove(benchmark::State& state)
     Program& p = program();
     openPicker(p.form);
     cindervale::Pic* pic = p.form.picker();
-    const QRect labels = pic->findChild<QLabel*>(QStringLiteral("HTM"))->geometry().united(
-        pic->findChild<QLabel*>(QStringLiteral("HTMC"))->geometry());
+    const QRect labels = pic->findChild<QLabel*>(QStringLiteral("HTM"))
+                             ->geometry()
+                             .united(pic->findChild<QLabel*>(QStringLiteral("HTMC"))->geometry());
     QString shown;
     int changes = 0;
     QObject::connect(pic, &cindervale::Pic::codeShown, pic, [&](const QString& code) {
@@ -164,4 +165,4 @@ void PickerMemory(benchmark::State& state)
 }
 BENCHMARK(PickerMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -97,8 +97,8 @@ BENCHMARK(SquarePaint);
 struct Program {
     platform::RealServices real;
     BenchPointer pointer;
-    platform::Services services{real.services().screen, pointer, real.services().placement,
-                                real.services().dialogs, QString()};
+    platform::Services services{real.services().screen, pointer, real.services().placement, real.services().dialogs,
+                                QString()};
     dovetint::TPALETTE_DIALOG dialog{services};
 };
 
@@ -132,8 +132,8 @@ void HueDragStep(benchmark::State& state)
     QWidget* frame = d.HUE_COLORFRAME;
     const QPoint local(5, 10);
     p->pointer.pos = frame->mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, frame->mapToGlobal(local), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, frame->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(frame, &press);
     QCoreApplication::processEvents();
 
@@ -151,8 +151,8 @@ void HueDragStep(benchmark::State& state)
         QGuiApplication::sync();
     }
     state.SetLabel("hue " + d.HUE_INPUT->text().toStdString() + ", code " + d.WEB_COLOR->text().toStdString());
-    QMouseEvent release(QEvent::MouseButtonRelease, local, frame->mapToGlobal(local), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, frame->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(frame, &release);
     d.hide();
 }
@@ -248,7 +248,8 @@ void PickerPointerMove(benchmark::State& state)
     QObject::disconnect(counting);
     if (lost)
         state.SkipWithError("moves without an event");
-    state.SetLabel("last " + m.display.findChild<QLabel*>(QStringLiteral("Scan"))->text().right(9).trimmed().toStdString());
+    state.SetLabel("last " +
+                   m.display.findChild<QLabel*>(QStringLiteral("Scan"))->text().right(9).trimmed().toStdString());
     closePicker(m);
 }
 BENCHMARK(PickerPointerMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -274,4 +275,4 @@ void PickerMemory(benchmark::State& state)
 }
 BENCHMARK(PickerMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

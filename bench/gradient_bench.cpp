@@ -52,4 +52,4 @@ void BM_DecomposeGradient255(benchmark::State& state)
 }
 BENCHMARK(BM_DecomposeGradient255)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

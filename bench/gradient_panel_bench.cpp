@@ -47,4 +47,4 @@ void BM_RepaintStrip(benchmark::State& state)
 }
 BENCHMARK(BM_RepaintStrip)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -37,13 +37,22 @@ void Read(benchmark::State& state, const char* line, int entries)
     }
 }
 
-void BM_ReadMillionEntries(benchmark::State& state) { Read(state, "#1E90FF;\r\n", 1001); }
+void BM_ReadMillionEntries(benchmark::State& state)
+{
+    Read(state, "#1E90FF;\r\n", 1001);
+}
 BENCHMARK(BM_ReadMillionEntries)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadMillionEntriesThatAreNotColours(benchmark::State& state) { Read(state, "#FFF;\r\n", 0); }
+void BM_ReadMillionEntriesThatAreNotColours(benchmark::State& state)
+{
+    Read(state, "#FFF;\r\n", 0);
+}
 BENCHMARK(BM_ReadMillionEntriesThatAreNotColours)->Unit(benchmark::kMillisecond);
 
-void BM_ReadMillionLinesWithoutEntries(benchmark::State& state) { Read(state, "no colour on this line\r\n", 0); }
+void BM_ReadMillionLinesWithoutEntries(benchmark::State& state)
+{
+    Read(state, "no colour on this line\r\n", 0);
+}
 BENCHMARK(BM_ReadMillionLinesWithoutEntries)->Unit(benchmark::kMillisecond);
 
 void BM_LoadMillionLineFile(benchmark::State& state)
@@ -67,4 +76,4 @@ void BM_LoadMillionLineFile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadMillionLineFile)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

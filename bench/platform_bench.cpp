@@ -64,7 +64,11 @@ void BM_PointerQuery(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(pointer.position());
 }
-BENCHMARK(BM_PointerQuery)->Arg(kQtPointer)->Arg(kNativePointer)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerQuery)
+    ->Arg(kQtPointer)
+    ->Arg(kNativePointer)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Grab96(benchmark::State& state)
 {
@@ -166,4 +170,4 @@ void BM_SnapshotMemory(benchmark::State& state)
 }
 BENCHMARK(BM_SnapshotMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

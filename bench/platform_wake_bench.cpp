@@ -76,4 +76,4 @@ void BM_WakeForAChangeElsewhere(benchmark::State& state)
 }
 BENCHMARK(BM_WakeForAChangeElsewhere)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -32,8 +32,8 @@ void RulerPaint(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     const QFontInfo font(tavlin::ruler::LabelFont());
-    state.SetLabel(font.family().toStdString() + (font.bold() ? " bold " : " ") +
-                   std::to_string(font.pixelSize()) + "px");
+    state.SetLabel(font.family().toStdString() + (font.bold() ? " bold " : " ") + std::to_string(font.pixelSize()) +
+                   "px");
 }
 BENCHMARK(RulerPaint)
     ->Args({kScreenWidth, 1080})
@@ -41,4 +41,4 @@ BENCHMARK(RulerPaint)
     ->Args({200, 200})
     ->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

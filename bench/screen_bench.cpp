@@ -186,8 +186,9 @@ void BM_MagnifierTick(benchmark::State& state)
     QApplication::processEvents();
     const QSize view = mag.viewPicture().size();
     state.SetLabel(std::string(name(b)) +
-                   (mode == kChanging ? " changing screen" : mode == kMovingOverStill ? " moving over a still screen"
-                                                                                      : " held still") +
+                   (mode == kChanging          ? " changing screen"
+                    : mode == kMovingOverStill ? " moving over a still screen"
+                                               : " held still") +
                    ", view " + std::to_string(view.width()) + "x" + std::to_string(view.height()));
     for (auto _ : state) {
         mag.Timer1Timer();
@@ -217,4 +218,4 @@ void BM_PalettePictures(benchmark::State& state)
 }
 BENCHMARK(BM_PalettePictures)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

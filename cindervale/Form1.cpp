@@ -49,8 +49,7 @@ void GridSwatchLabel::mouseReleaseEvent(QMouseEvent* e)
 }
 
 // A tool window: small caption with a close box only, no task bar entry.
-Form1::Form1()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+Form1::Form1() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Non-Dithering Colors"));
@@ -127,4 +126,4 @@ void Form1::changeEvent(QEvent* e)
         });
 }
 
-} // namespace cindervale
+}  // namespace cindervale

@@ -70,4 +70,4 @@ private:
     QLabel* lblHTML;
 };
 
-} // namespace cindervale
+}  // namespace cindervale

@@ -8,4 +8,4 @@ QImage GrabDesktop(platform::IScreen& screen)
     return screen.snapshot();
 }
 
-} // namespace cindervale
+}  // namespace cindervale

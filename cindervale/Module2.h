@@ -14,4 +14,4 @@ namespace cindervale {
 // picker then shows white).
 QImage GrabDesktop(platform::IScreen& screen);
 
-} // namespace cindervale
+}  // namespace cindervale

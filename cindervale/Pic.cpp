@@ -31,7 +31,7 @@ void prepareWindow(QWidget* w)
     w->setPalette(p);
 }
 
-} // namespace
+}  // namespace
 
 // The picker's window over a monitor other than the primary one: it shows that
 // monitor's part of the picture and hands everything else to the picker.
@@ -218,8 +218,14 @@ void Pic::labelMove()
     placeLabels();
 }
 
-void Pic::HTM_MouseMove() { labelMove(); }
-void Pic::HTMC_MouseMove() { labelMove(); }
+void Pic::HTM_MouseMove()
+{
+    labelMove();
+}
+void Pic::HTMC_MouseMove()
+{
+    labelMove();
+}
 
 void Pic::Form_Click()
 {
@@ -345,13 +351,11 @@ bool Pic::eventFilter(QObject* watched, QEvent* e)
             return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            return true;  // the labels handle no clicks
-        default:
-            break;
+        case QEvent::MouseButtonDblClick: return true;  // the labels handle no clicks
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, e);
 }
 
-} // namespace cindervale
+}  // namespace cindervale

@@ -103,4 +103,4 @@ private:
     bool pressed_ = false;
 };
 
-} // namespace cindervale
+}  // namespace cindervale

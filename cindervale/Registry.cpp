@@ -17,7 +17,7 @@ QString flagText(bool set)
     return set ? QStringLiteral("T") : QStringLiteral("F");
 }
 
-} // namespace
+}  // namespace
 
 Registry::Registry(platform::IRegistry& store) : store_(store) {}
 
@@ -60,4 +60,4 @@ bool FlagIsSet(std::string_view stored)
     return first != std::string_view::npos && stored[first] == 'T';
 }
 
-} // namespace cindervale
+}  // namespace cindervale

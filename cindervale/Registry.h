@@ -57,4 +57,4 @@ private:
 // spaces at both ends, is an upper-case "T" ("True" counts, "t" and "\tT" do not).
 bool FlagIsSet(std::string_view stored);
 
-} // namespace cindervale
+}  // namespace cindervale

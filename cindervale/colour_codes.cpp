@@ -9,7 +9,10 @@ namespace cindervale {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexDigit(char c)
 {
@@ -24,7 +27,7 @@ int hexDigit(char c)
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-} // namespace
+}  // namespace
 
 double ComponentValue(std::string_view text)
 {
@@ -38,7 +41,7 @@ double ComponentValue(std::string_view text)
         ++i;
     }
     const std::size_t start = i;
-    std::size_t intDigits = 0;     // significant digits before the point
+    std::size_t intDigits = 0;  // significant digits before the point
     std::size_t leadingZeros = 0;  // zeros after the point before the first digit
     bool seenNonZero = false;
     bool anyDigit = false;
@@ -84,8 +87,8 @@ double ComponentValue(std::string_view text)
     }
     const std::string_view number = text.substr(start, i - start);
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                           std::chars_format::general);
+    const auto [ptr, ec] =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // Too large or too small for a double: tell which by the decimal magnitude.
         const long long magnitude = intDigits > 0 ? static_cast<long long>(intDigits) + exponent
@@ -173,4 +176,4 @@ std::string ValueToCode(std::uint32_t value)
     return s;
 }
 
-} // namespace cindervale
+}  // namespace cindervale

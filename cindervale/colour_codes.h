@@ -53,8 +53,7 @@ std::string ValueToCode(std::uint32_t value);
 // The colour value of three whole components 0..255.
 constexpr std::uint32_t ColourValue(int r, int g, int b)
 {
-    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
-           (static_cast<std::uint32_t>(b) << 16);
+    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) | (static_cast<std::uint32_t>(b) << 16);
 }
 
-} // namespace cindervale
+}  // namespace cindervale

@@ -148,7 +148,7 @@ constexpr NamedColor kNamedColors[] = {
     {"YellowGreen", "#9ACD32"},
 };
 
-} // namespace
+}  // namespace
 
 std::span<const NamedColor> NamedColors()
 {
@@ -171,4 +171,4 @@ std::string CodeToName(std::string_view code)
     return "None";
 }
 
-} // namespace cindervale
+}  // namespace cindervale

@@ -29,4 +29,4 @@ std::optional<std::array<int, 3>> NameToRgb(std::string_view name);
 // The name of the entry whose code is exactly `code`, or "None".
 std::string CodeToName(std::string_view code);
 
-} // namespace cindervale
+}  // namespace cindervale

@@ -38,4 +38,4 @@ struct GridPlace {
 // Outer positions and sizes, twips.
 GridPlace GridPlacement(int mainLeft, int mainTop, int mainWidth, int gridWidth, int screenWidth);
 
-} // namespace cindervale
+}  // namespace cindervale

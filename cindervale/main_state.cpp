@@ -70,7 +70,7 @@ int leadingZeros(std::string_view text)
     return static_cast<int>(n == std::string_view::npos ? text.size() : n);
 }
 
-} // namespace
+}  // namespace
 
 int CodeCaretAfterRewrite(std::string_view oldText, int oldCaret, std::string_view newText)
 {
@@ -93,4 +93,4 @@ bool AcceptsComponentKey(char32_t ch)
     return ch == 8 || (ch >= U'0' && ch <= U'9');
 }
 
-} // namespace cindervale
+}  // namespace cindervale

@@ -16,20 +16,20 @@ namespace cindervale {
 // in the bars' own sense: 0 at the bottom, 255 at the top.
 struct MainViews {
     std::array<std::string, 3> boxes{"0", "0", "0"};  // txtR, txtG, txtB
-    std::array<int, 3> bars{0, 0, 0};                 // vsR, vsG, vsB
-    std::string code = "#000000";                     // txtHtml
-    std::string dith = "yes";                         // dith
-    std::uint32_t swatch = 0;                         // lblColo, 0x00BBGGRR
-    std::string name = "Black";                       // cName
+    std::array<int, 3> bars{0, 0, 0};  // vsR, vsG, vsB
+    std::string code = "#000000";  // txtHtml
+    std::string dith = "yes";  // dith
+    std::uint32_t swatch = 0;  // lblColo, 0x00BBGGRR
+    std::string name = "Black";  // cName
 };
 
 // One write the refresh makes to a control, in order.
 struct ViewWrite {
     enum class Target { Box, Dith, Code, Swatch, Bar, Name };
     Target target;
-    int index = 0;          // which box or bar, 0..2 (red, green, blue)
-    std::string text;       // Box, Dith, Code, Name
-    int number = 0;         // Bar position, Swatch colour value
+    int index = 0;  // which box or bar, 0..2 (red, green, blue)
+    std::string text;  // Box, Dith, Code, Name
+    int number = 0;  // Bar position, Swatch colour value
 };
 
 // The refresh that the window's UpdateColor performs, as data:
@@ -66,4 +66,4 @@ int ComponentCaretAfterRewrite(std::string_view oldText, int oldCaret, std::stri
 // Backspace (8); everything else, control characters included, is discarded.
 bool AcceptsComponentKey(char32_t ch);
 
-} // namespace cindervale
+}  // namespace cindervale

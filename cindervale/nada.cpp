@@ -99,7 +99,7 @@ void writeCode(QLineEdit* box, const QString& text)
     writeText(box, text, CodeCaretAfterRewrite);
 }
 
-} // namespace
+}  // namespace
 
 nada::nada(platform::Services services, platform::IRegistry& registry, QWidget* parent)
     : QMainWindow(parent), services_(services), settings_(registry)
@@ -235,12 +235,27 @@ void nada::buildControls()
     for (QPushButton* b : {cmdEditColor, Command1, Command2})
         b->setAutoDefault(false);
 
-    const std::pair<QObject*, const char*> names[] = {
-        {Frame1, "Frame1"}, {Frame2, "Frame2"}, {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},
-        {Label4, "Label4"}, {Label5, "Label5"}, {Label6, "Label6"}, {txtR, "txtR"}, {txtG, "txtG"},
-        {txtB, "txtB"}, {vsR, "vsR"}, {vsG, "vsG"}, {vsB, "vsB"}, {txtHtml, "txtHtml"}, {dith, "dith"},
-        {cName, "cName"}, {lblColo, "lblColo"}, {cmdEditColor, "cmdEditColor"}, {Command1, "Command1"},
-        {Command2, "Command2"}};
+    const std::pair<QObject*, const char*> names[] = {{Frame1, "Frame1"},
+                                                      {Frame2, "Frame2"},
+                                                      {Label1, "Label1"},
+                                                      {Label2, "Label2"},
+                                                      {Label3, "Label3"},
+                                                      {Label4, "Label4"},
+                                                      {Label5, "Label5"},
+                                                      {Label6, "Label6"},
+                                                      {txtR, "txtR"},
+                                                      {txtG, "txtG"},
+                                                      {txtB, "txtB"},
+                                                      {vsR, "vsR"},
+                                                      {vsG, "vsG"},
+                                                      {vsB, "vsB"},
+                                                      {txtHtml, "txtHtml"},
+                                                      {dith, "dith"},
+                                                      {cName, "cName"},
+                                                      {lblColo, "lblColo"},
+                                                      {cmdEditColor, "cmdEditColor"},
+                                                      {Command1, "Command1"},
+                                                      {Command2, "Command2"}};
     for (const auto& [control, name] : names)
         control->setObjectName(QString::fromLatin1(name));
     txtHtml->installEventFilter(this);
@@ -304,9 +319,18 @@ void nada::componentChange()
     InUpdate = 0;
 }
 
-void nada::txtR_Change() { componentChange(); }
-void nada::txtG_Change() { componentChange(); }
-void nada::txtB_Change() { componentChange(); }
+void nada::txtR_Change()
+{
+    componentChange();
+}
+void nada::txtG_Change()
+{
+    componentChange();
+}
+void nada::txtB_Change()
+{
+    componentChange();
+}
 
 void nada::barChange(QScrollBar* bar, QLineEdit* box)
 {
@@ -314,9 +338,18 @@ void nada::barChange(QScrollBar* bar, QLineEdit* box)
     componentChange();
 }
 
-void nada::vsR_Change() { barChange(vsR, txtR); }
-void nada::vsG_Change() { barChange(vsG, txtG); }
-void nada::vsB_Change() { barChange(vsB, txtB); }
+void nada::vsR_Change()
+{
+    barChange(vsR, txtR);
+}
+void nada::vsG_Change()
+{
+    barChange(vsG, txtG);
+}
+void nada::vsB_Change()
+{
+    barChange(vsB, txtB);
+}
 
 void nada::txtHtml_Change()
 {
@@ -346,15 +379,9 @@ void nada::UpdateColor()
     using T = ViewWrite::Target;
     for (const ViewWrite& w : DeriveViews(v)) {
         switch (w.target) {
-        case T::Box:
-            writeComponent(boxes[w.index], QString::fromStdString(w.text));
-            break;
-        case T::Dith:
-            dith->setText(QString::fromStdString(w.text));
-            break;
-        case T::Code:
-            writeCode(txtHtml, QString::fromStdString(w.text));
-            break;
+        case T::Box: writeComponent(boxes[w.index], QString::fromStdString(w.text)); break;
+        case T::Dith: dith->setText(QString::fromStdString(w.text)); break;
+        case T::Code: writeCode(txtHtml, QString::fromStdString(w.text)); break;
         case T::Swatch: {
             QPalette p = lblColo->palette();
             p.setColor(QPalette::Window, QColor::fromRgb(platform::toQRgb(static_cast<std::uint32_t>(w.number))));
@@ -406,8 +433,14 @@ void nada::copyCode()
     cb->setText(txtHtml->text());
 }
 
-void nada::cmdEditColor_Click() { copyCode(); }
-void nada::cophtml_Click() { copyCode(); }
+void nada::cmdEditColor_Click()
+{
+    copyCode();
+}
+void nada::cophtml_Click()
+{
+    copyCode();
+}
 
 void nada::AOT_Click()
 {
@@ -601,4 +634,4 @@ bool nada::codeKey(QKeyEvent* e)
     return false;
 }
 
-} // namespace cindervale
+}  // namespace cindervale

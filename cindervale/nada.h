@@ -136,4 +136,4 @@ private:
     std::unique_ptr<Pic> pic_;
 };
 
-} // namespace cindervale
+}  // namespace cindervale

@@ -62,4 +62,4 @@ QImage FrozenPart(QImage& image, QPoint at, double ratio)
     return part;
 }
 
-} // namespace cindervale
+}  // namespace cindervale

@@ -19,8 +19,8 @@ namespace cindervale {
 // when it reaches them below, and back to the top once the pointer is to the right
 // of their column.
 struct PickerLabels {
-    static constexpr int kWidth = 1035;   // both labels
-    static constexpr int kHeight = 255;   // HTM's height
+    static constexpr int kWidth = 1035;  // both labels
+    static constexpr int kHeight = 255;  // HTM's height
     static constexpr int kJump = 510;
 
     int htmTop = 0;
@@ -50,4 +50,4 @@ std::size_t MonitorHolding(std::span<const QRect> monitors, QPoint p);
 // null image when `at` lies off the image or the image is null.
 QImage FrozenPart(QImage& image, QPoint at, double ratio);
 
-} // namespace cindervale
+}  // namespace cindervale

@@ -21,4 +21,4 @@ constexpr int PixelsToTwips(int pixels)
     return pixels * kTwipsPerPixel;
 }
 
-} // namespace cindervale
+}  // namespace cindervale

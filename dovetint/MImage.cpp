@@ -25,4 +25,4 @@ void TMImage::leaveEvent(QEvent* e)
     MouseLeave();
 }
 
-} // namespace dovetint
+}  // namespace dovetint

@@ -27,4 +27,4 @@ protected:
     void leaveEvent(QEvent* e) override;
 };
 
-} // namespace dovetint
+}  // namespace dovetint

@@ -59,13 +59,11 @@ bool isEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-} // namespace
+}  // namespace
 
 TPALETTE_DIALOG::TPALETTE_DIALOG(platform::Services services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      services_(services),
-      pointer_(std::make_unique<LogicalPointer>(services.pointer, services.screen)),
-      model_(*pointer_)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), services_(services),
+      pointer_(std::make_unique<LogicalPointer>(services.pointer, services.screen)), model_(*pointer_)
 {
     setObjectName(QStringLiteral("PALETTE_DIALOG"));
     setWindowTitle(kCaption);
@@ -77,7 +75,7 @@ TPALETTE_DIALOG::TPALETTE_DIALOG(platform::Services services, QWidget* parent)
     buildMenu();
     connectHandlers();
     model_.view.dialog = geometry().topLeft();
-    MAKE_PALETTE(); // FormCreate
+    MAKE_PALETTE();  // FormCreate
 }
 
 TPALETTE_DIALOG::~TPALETTE_DIALOG()
@@ -107,9 +105,9 @@ void TPALETTE_DIALOG::buildControls()
     HUE_SHAPE = named(new Shape(this, layout::HUE_SHAPE), "HUE_SHAPE");
     HUE_CANVAS = named(new Image(this, layout::HUE_CANVAS), "HUE_CANVAS");
     HUE_CANVAS->setAttribute(Qt::WA_OpaquePaintEvent);
-    COLOR_SHADOW = named(new Image(this, QRect(PALETTE_CANVAS->pos() - QPoint(1, 1), layout::COLOR_SHADOW),
-                                   skin::Shadow()),
-                         "COLOR_SHADOW");
+    COLOR_SHADOW =
+        named(new Image(this, QRect(PALETTE_CANVAS->pos() - QPoint(1, 1), layout::COLOR_SHADOW), skin::Shadow()),
+              "COLOR_SHADOW");
 
     struct Row {
         QLabel** caption;
@@ -183,8 +181,8 @@ void TPALETTE_DIALOG::buildControls()
     }
 
     // The colour selector: its top-left corner is the chosen pixel of the square.
-    COLOR_SELECTOR = named(new Panel(this, QRect(PALETTE_CANVAS->pos(), layout::COLOR_SELECTOR), 0xB1B1B1),
-                           "COLOR_SELECTOR");
+    COLOR_SELECTOR =
+        named(new Panel(this, QRect(PALETTE_CANVAS->pos(), layout::COLOR_SELECTOR), 0xB1B1B1), "COLOR_SELECTOR");
     QWidget* cs = COLOR_SELECTOR->client();
     COLOR_COLORFRAME = named(new Shape(cs, QRect(-1, -1, 56, 56)), "COLOR_COLORFRAME");
     COLOR_POINT = named(new Image(cs, QRect(0, 0, 9, 9), skin::ColorPoint()), "COLOR_POINT");
@@ -217,8 +215,7 @@ void TPALETTE_DIALOG::buildControls()
     HUE_POINT = named(new Image(hs, QRect(0, 12, 9, 9), skin::HuePoint()), "HUE_POINT");
     HUE_POINT->disable();
     HUE_UP = named(new Image(hs, QRect(HUE_ARROWS_LEFT, 1, 15, 15), skin::Arrow(skin::Direction::Up)), "HUE_UP");
-    HUE_DOWN = named(new Image(hs, QRect(HUE_ARROWS_LEFT, 17, 15, 15), skin::Arrow(skin::Direction::Down)),
-                     "HUE_DOWN");
+    HUE_DOWN = named(new Image(hs, QRect(HUE_ARROWS_LEFT, 17, 15, 15), skin::Arrow(skin::Direction::Down)), "HUE_DOWN");
 
     PALETTE_CANVAS->showPicture(&model_.PALETTE_BITMAP);
     HUE_CANVAS->showPicture(&model_.HUE_BITMAP);
@@ -491,8 +488,8 @@ void TPALETTE_DIALOG::R_INPUTKeyDown(int key)
 {
     if (!isEnter(key))
         return;
-    const std::string_view message = model_.R_INPUTKeyDown(latin1(R_INPUT->text()), latin1(G_INPUT->text()),
-                                                           latin1(B_INPUT->text()));
+    const std::string_view message =
+        model_.R_INPUTKeyDown(latin1(R_INPUT->text()), latin1(G_INPUT->text()), latin1(B_INPUT->text()));
     if (!message.empty()) {
         services_.dialogs.message(this, QString::fromLatin1(kProgramTitle),
                                   QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
@@ -508,9 +505,9 @@ void TPALETTE_DIALOG::WEB_COLORKeyDown(int key)
         return;
     const QString text = WEB_COLOR->text();
     if (!model_.WEB_COLORKeyDown(latin1(text))) {
-        services_.dialogs.error(this, QString::fromLatin1(kInvalidInteger.data(),
-                                                          static_cast<qsizetype>(kInvalidInteger.size()))
-                                          .replace(QLatin1String("%s"), text));
+        services_.dialogs.error(
+            this, QString::fromLatin1(kInvalidInteger.data(), static_cast<qsizetype>(kInvalidInteger.size()))
+                      .replace(QLatin1String("%s"), text));
         return;
     }
     sync();
@@ -636,4 +633,4 @@ bool TPALETTE_DIALOG::eventFilter(QObject* watched, QEvent* e)
     return QDialog::eventFilter(watched, e);
 }
 
-} // namespace dovetint
+}  // namespace dovetint

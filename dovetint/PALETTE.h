@@ -166,11 +166,11 @@ private:
     void menuMode(ColorMode mode);
 
     platform::Services services_;
-    std::unique_ptr<platform::IPointer> pointer_; // in the dialog's logical pixels
+    std::unique_ptr<platform::IPointer> pointer_;  // in the dialog's logical pixels
     PaletteModel model_;
     int shownSquare_ = -1;
     int shownUpdate_ = -1;
     bool placed_ = false;
 };
 
-} // namespace dovetint
+}  // namespace dovetint

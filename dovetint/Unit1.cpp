@@ -40,8 +40,7 @@ void prepareWindow(QWidget* w)
 // Black wherever `image` (drawn from the window's corner) does not reach.
 void paintOutside(QWidget* w, const QImage& image, const QRegion& exposed)
 {
-    const QRect shown =
-        image.isNull() ? QRect() : QRectF(QPointF(0, 0), image.deviceIndependentSize()).toAlignedRect();
+    const QRect shown = image.isNull() ? QRect() : QRectF(QPointF(0, 0), image.deviceIndependentSize()).toAlignedRect();
     const QRegion rest = exposed.subtracted(QRegion(shown));
     if (rest.isEmpty())
         return;
@@ -66,7 +65,7 @@ protected:
     void paintEvent(QPaintEvent* e) override { paintOutside(this, image->picture(), e->region()); }
 };
 
-} // namespace
+}  // namespace
 
 // Watches every key press of the program while the picker is shown.
 class TDisplay::ArrowKeys final : public QObject {
@@ -330,4 +329,4 @@ bool TDisplay::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-} // namespace dovetint
+}  // namespace dovetint

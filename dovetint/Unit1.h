@@ -82,7 +82,7 @@ private:
     // One monitor under the picker and the window over it.
     struct Cover {
         QWidget* window;  // the form itself or a window of its own
-        TMImage* image;   // MImage1 on the form
+        TMImage* image;  // MImage1 on the form
         platform::Monitor monitor;
     };
 
@@ -103,8 +103,8 @@ private:
     QPoint origin_;  // the snapshot's top-left device pixel
     std::vector<Cover> covers_;
     std::vector<platform::Monitor> monitors_;  // the covers' monitors
-    std::size_t labelCover_ = 0;               // the cover the label stands on
-    std::unique_ptr<ArrowKeys> arrowKeys_;     // while shown
+    std::size_t labelCover_ = 0;  // the cover the label stands on
+    std::unique_ptr<ArrowKeys> arrowKeys_;  // while shown
 };
 
-} // namespace dovetint
+}  // namespace dovetint

@@ -38,7 +38,7 @@ QString fromLatin1(const std::string& s)
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-} // namespace
+}  // namespace
 
 TDovetint::TDovetint(platform::Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), services_(services)
@@ -96,7 +96,7 @@ void TDovetint::buildControls()
     GetColorScreen->setContextMenuPolicy(Qt::CustomContextMenu);
     GetColorScreen->installEventFilter(this);
 
-    RGBs = named(new Shape(this, QRect(64, 37, 46, 19), 0x704349), "RGBs"); // red 73, green 67, blue 112
+    RGBs = named(new Shape(this, QRect(64, 37, 46, 19), 0x704349), "RGBs");  // red 73, green 67, blue 112
 
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     N1 = PopupMenu1->addAction(QStringLiteral("Отмена"));
@@ -173,16 +173,46 @@ void TDovetint::showPicture(TMImage* button, const QImage& picture)
     refreshMask();
 }
 
-void TDovetint::Dial1MouseEnter() { showPicture(Dial1, PIC_DIAL_HOT); }
-void TDovetint::Dial1MouseLeave() { showPicture(Dial1, PIC_DIAL); }
-void TDovetint::Disp1MouseEnter() { showPicture(Disp1, PIC_DISP_HOT); }
-void TDovetint::Disp1MouseLeave() { showPicture(Disp1, PIC_DISP); }
-void TDovetint::Min1MouseDown() { showPicture(Min1, PIC_MIN_DOWN); }
-void TDovetint::Min1MouseUp() { showPicture(Min1, PIC_MIN); }
-void TDovetint::Min1MouseLeave() { showPicture(Min1, PIC_MIN); }
-void TDovetint::Close1MouseDown() { showPicture(Close1, PIC_CLOSE_DOWN); }
-void TDovetint::Close1MouseUp() { showPicture(Close1, PIC_CLOSE); }
-void TDovetint::Close1MouseLeave() { showPicture(Close1, PIC_CLOSE); }
+void TDovetint::Dial1MouseEnter()
+{
+    showPicture(Dial1, PIC_DIAL_HOT);
+}
+void TDovetint::Dial1MouseLeave()
+{
+    showPicture(Dial1, PIC_DIAL);
+}
+void TDovetint::Disp1MouseEnter()
+{
+    showPicture(Disp1, PIC_DISP_HOT);
+}
+void TDovetint::Disp1MouseLeave()
+{
+    showPicture(Disp1, PIC_DISP);
+}
+void TDovetint::Min1MouseDown()
+{
+    showPicture(Min1, PIC_MIN_DOWN);
+}
+void TDovetint::Min1MouseUp()
+{
+    showPicture(Min1, PIC_MIN);
+}
+void TDovetint::Min1MouseLeave()
+{
+    showPicture(Min1, PIC_MIN);
+}
+void TDovetint::Close1MouseDown()
+{
+    showPicture(Close1, PIC_CLOSE_DOWN);
+}
+void TDovetint::Close1MouseUp()
+{
+    showPicture(Close1, PIC_CLOSE);
+}
+void TDovetint::Close1MouseLeave()
+{
+    showPicture(Close1, PIC_CLOSE);
+}
 
 void TDovetint::Min1Click()
 {
@@ -303,8 +333,7 @@ void TDovetint::refreshMask()
     // The window as it paints, mask or not, at one pixel per logical pixel.
     QPixmap shot(size());
     shot.fill(Qt::black);
-    render(&shot, QPoint(), QRegion(),
-           QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
     setMask(shot.createMaskFromColor(ToQColor(kFuchsia), Qt::MaskInColor));
 }
 
@@ -338,7 +367,7 @@ bool TDovetint::eventFilter(QObject* watched, QEvent* e)
             if (pressed != item->shortcut())
                 continue;
             if (e->type() == QEvent::ShortcutOverride)
-                e->accept(); // comes back as a key press
+                e->accept();  // comes back as a key press
             else
                 item->trigger();
             return true;
@@ -347,4 +376,4 @@ bool TDovetint::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-} // namespace dovetint
+}  // namespace dovetint

@@ -124,4 +124,4 @@ private:
     bool swatchSeeThrough_ = false;
 };
 
-} // namespace dovetint
+}  // namespace dovetint

@@ -23,4 +23,4 @@ std::uint32_t SwatchAfterPalette(std::uint32_t colour)
     return colour == kFuchsia ? kVisibleFuchsia : colour;
 }
 
-} // namespace dovetint
+}  // namespace dovetint

@@ -32,4 +32,4 @@ std::optional<std::uint32_t> CodeBoxColour(std::string_view text);
 // itself, but kVisibleFuchsia for exact fuchsia.
 std::uint32_t SwatchAfterPalette(std::uint32_t colour);
 
-} // namespace dovetint
+}  // namespace dovetint

@@ -52,7 +52,7 @@ std::string hex(std::uint32_t v, int minDigits)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 const std::array<ColorIdent, 52> COLOR_IDENTS = {{
     {"clBlack", 0x00000000},
@@ -121,26 +121,26 @@ const std::array<SysColor, 30> SYS_COLORS = {{
     {7, 0x00000000},  // menu text
     {8, 0x00000000},  // window text
     {9, 0x00FFFFFF},  // caption text
-    {10, 0x00C8D0D4}, // active border
-    {11, 0x00C8D0D4}, // inactive border
-    {12, 0x00808080}, // application work space
-    {13, 0x006A240A}, // highlight
-    {14, 0x00FFFFFF}, // highlight text
-    {15, 0x00C8D0D4}, // button face
-    {16, 0x00808080}, // button shadow
-    {17, 0x00808080}, // grey text
-    {18, 0x00000000}, // button text
-    {19, 0x00C8D0D4}, // inactive caption text
-    {20, 0x00FFFFFF}, // button highlight
-    {21, 0x00404040}, // 3-D dark shadow
-    {22, 0x00C8D0D4}, // 3-D light
-    {23, 0x00000000}, // tooltip text
-    {24, 0x00E1FFFF}, // tooltip background
-    {26, 0x00800000}, // hot-tracked item
-    {27, 0x00F0CAA6}, // gradient of the active caption
-    {28, 0x00C0C0C0}, // gradient of the inactive caption
-    {29, 0x00C56A31}, // menu highlight
-    {30, 0x00C8D0D4}, // menu bar
+    {10, 0x00C8D0D4},  // active border
+    {11, 0x00C8D0D4},  // inactive border
+    {12, 0x00808080},  // application work space
+    {13, 0x006A240A},  // highlight
+    {14, 0x00FFFFFF},  // highlight text
+    {15, 0x00C8D0D4},  // button face
+    {16, 0x00808080},  // button shadow
+    {17, 0x00808080},  // grey text
+    {18, 0x00000000},  // button text
+    {19, 0x00C8D0D4},  // inactive caption text
+    {20, 0x00FFFFFF},  // button highlight
+    {21, 0x00404040},  // 3-D dark shadow
+    {22, 0x00C8D0D4},  // 3-D light
+    {23, 0x00000000},  // tooltip text
+    {24, 0x00E1FFFF},  // tooltip background
+    {26, 0x00800000},  // hot-tracked item
+    {27, 0x00F0CAA6},  // gradient of the active caption
+    {28, 0x00C0C0C0},  // gradient of the inactive caption
+    {29, 0x00C56A31},  // menu highlight
+    {30, 0x00C8D0D4},  // menu bar
 }};
 
 std::uint32_t GetSysColor(int index)
@@ -239,7 +239,7 @@ std::optional<std::uint32_t> SYSTEXT_TO_COLOR(std::string_view t)
             if (d < 0)
                 return std::nullopt;
             value = value * 16 + static_cast<std::uint64_t>(d);
-            if (value > 0xFFFFFFFFull) // a ninth significant digit
+            if (value > 0xFFFFFFFFull)  // a ninth significant digit
                 return std::nullopt;
         } else {
             if (t[i] < '0' || t[i] > '9')
@@ -378,4 +378,4 @@ RgbBoxesRead READ_RGB_BOXES(std::string_view r, std::string_view g, std::string_
     return {n[0] | (n[1] << 8) | (n[2] << 16), {}};
 }
 
-} // namespace dovetint
+}  // namespace dovetint

@@ -46,7 +46,7 @@ extern const std::array<ColorIdent, 52> COLOR_IDENTS;
 
 struct SysColor {
     int index;
-    std::uint32_t value; // plain colour, 0x00BBGGRR
+    std::uint32_t value;  // plain colour, 0x00BBGGRR
 };
 // The desktop's current colours of the 30 system colour indices: a fixed table,
 // ordered by index.
@@ -116,9 +116,9 @@ std::optional<std::uint32_t> MODETEXT_TO_COLOR(ColorMode mode, std::string_view 
 // ---- Hue, saturation, lightness --------------------------------------------
 
 struct HSL_RECORD {
-    std::int32_t HUE; // degrees 0..360
-    std::int32_t SAT; // per cent 0..100
-    std::int32_t LIG; // per cent 0..100: the largest component (the value of HSV)
+    std::int32_t HUE;  // degrees 0..360
+    std::int32_t SAT;  // per cent 0..100
+    std::int32_t LIG;  // per cent 0..100: the largest component (the value of HSV)
 };
 
 // The hue, saturation and lightness numbers of a colour, from its low three bytes
@@ -147,8 +147,8 @@ inline constexpr std::string_view kRgbDigitsMessage =
 // rules are checked in that order over all three boxes.
 struct RgbBoxesRead {
     std::uint32_t colour = 0;
-    std::string_view message; // kRgbRangeMessage or kRgbDigitsMessage on failure, else empty
+    std::string_view message;  // kRgbRangeMessage or kRgbDigitsMessage on failure, else empty
 };
 RgbBoxesRead READ_RGB_BOXES(std::string_view r, std::string_view g, std::string_view b);
 
-} // namespace dovetint
+}  // namespace dovetint

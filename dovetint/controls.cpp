@@ -175,4 +175,4 @@ void Panel::paintEvent(QPaintEvent*)
     p.drawRect(0, 0, width() - 1, height() - 1);
 }
 
-} // namespace dovetint
+}  // namespace dovetint

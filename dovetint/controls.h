@@ -80,7 +80,7 @@ protected:
 private:
     QImage own_;
     const QImage* shown_ = &own_;
-    QImage display_; // a 24-bit picture as the screen's 32-bit pixels, painted without conversion
+    QImage display_;  // a 24-bit picture as the screen's 32-bit pixels, painted without conversion
 };
 
 // A 24-bit picture (Format_BGR888) into `out`, Format_RGB32 of the same size (reused
@@ -108,4 +108,4 @@ private:
 // 0x00BBGGRR as a QColor.
 QColor ToQColor(std::uint32_t colour);
 
-} // namespace dovetint
+}  // namespace dovetint

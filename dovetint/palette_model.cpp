@@ -37,7 +37,7 @@ inline std::uint32_t scaled(std::uint32_t a, std::uint32_t v2)
     return (a * v2 + 65025u) / 130050u;
 }
 
-} // namespace
+}  // namespace
 
 Rgb SQUARE_COLOR(Rgb h, int x, int y)
 {
@@ -77,7 +77,7 @@ void DrawSquare(QImage& square, Rgb h)
         uchar* row = square.scanLine(y);
         for (int k = 0; k < kBytes; ++k) {
             const std::int32_t r = remainder[k] - step[k];
-            const std::int32_t borrow = r >> 31; // -1 when the remainder went below 0
+            const std::int32_t borrow = r >> 31;  // -1 when the remainder went below 0
             remainder[k] = r + (borrow & kDivisor);
             quotient[k] += borrow;
             row[k] = static_cast<uchar>(quotient[k]);
@@ -97,7 +97,7 @@ PaletteModel::PaletteModel(platform::IPointer& pointer) : pointer_(pointer) {}
 void PaletteModel::MAKE_PALETTE()
 {
     view.hueSelectorTop = HUE_CANVAS.top() - HUE_SELECTOR_HEIGHT / 2;
-    view.hueFrameFill = 0x000000FF; // clRed
+    view.hueFrameFill = 0x000000FF;  // clRed
     PALETTE_BITMAP = QImage(256, 256, QImage::Format_BGR888);
     HUE_BITMAP = QImage(HUE_CANVAS.width(), 361, QImage::Format_BGR888);
     CUR_HUE = 360;
@@ -121,8 +121,8 @@ void PaletteModel::MAKE_PALETTE()
 void PaletteModel::DRAW_PALETTE()
 {
     const std::uint32_t h = PixelOf(HUE_BITMAP, 0, 360 - CUR_HUE);
-    DrawSquare(PALETTE_BITMAP, Rgb{static_cast<int>(h & 0xFF), static_cast<int>((h >> 8) & 0xFF),
-                                   static_cast<int>((h >> 16) & 0xFF)});
+    DrawSquare(PALETTE_BITMAP,
+               Rgb{static_cast<int>(h & 0xFF), static_cast<int>((h >> 8) & 0xFF), static_cast<int>((h >> 16) & 0xFF)});
     ++squareDraws;
 }
 
@@ -278,8 +278,7 @@ void PaletteModel::SAT_UPClick()
 void PaletteModel::HUE_COLORFRAMEMouseDown()
 {
     HUE_DRAGGING = true;
-    pointer_.warp(QPoint(pointer_.position().x(),
-                         view.dialog.y() + view.hueSelectorTop + HUE_SELECTOR_HEIGHT / 2));
+    pointer_.warp(QPoint(pointer_.position().x(), view.dialog.y() + view.hueSelectorTop + HUE_SELECTOR_HEIGHT / 2));
     view.hueSelectorWidth = HUE_SELECTOR_WIDE;
     view.hueFrameWidth = HUE_COLORFRAME_WIDE;
     view.hueArrowsLeft = HUE_ARROWS_WIDE;
@@ -418,4 +417,4 @@ void PaletteModel::SetColorMode(ColorMode mode)
     UPDATE_COLORS();
 }
 
-} // namespace dovetint
+}  // namespace dovetint

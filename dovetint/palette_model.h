@@ -61,31 +61,31 @@ inline constexpr QSize COLOR_SHADOW{86, 86};
 inline constexpr QSize COLOR_SELECTOR{74, 74};
 inline constexpr int HUE_SELECTOR_LEFT = 351;
 inline constexpr int HUE_SELECTOR_WIDTH = 34;
-inline constexpr int HUE_SELECTOR_WIDE = 50; // while the hue frame is dragged
+inline constexpr int HUE_SELECTOR_WIDE = 50;  // while the hue frame is dragged
 inline constexpr int HUE_SELECTOR_HEIGHT = 35;
 inline constexpr int HUE_COLORFRAME_WIDTH = 16;
 inline constexpr int HUE_COLORFRAME_WIDE = 32;
 inline constexpr int HUE_ARROWS_LEFT = 16;
 inline constexpr int HUE_ARROWS_WIDE = 32;
-} // namespace layout
+}  // namespace layout
 
 // What the dialog shows, as the form copies it to its controls.
 struct PaletteView {
-    QPoint dialog;                  // dialog.Left, dialog.Top on the screen
+    QPoint dialog;  // dialog.Left, dialog.Top on the screen
     int hueSelectorTop = 0;
     int hueSelectorWidth = layout::HUE_SELECTOR_WIDTH;
     int hueFrameWidth = layout::HUE_COLORFRAME_WIDTH;
     int hueArrowsLeft = layout::HUE_ARROWS_LEFT;
-    std::uint32_t hueFrameFill = 0; // HUE_COLORFRAME
-    QPoint colorSelector;           // COLOR_SELECTOR's top-left
-    QPoint colorShadow;             // COLOR_SHADOW's top-left
-    std::uint32_t colorFrameFill = 0; // COLOR_COLORFRAME and COLOR_NEW
+    std::uint32_t hueFrameFill = 0;  // HUE_COLORFRAME
+    QPoint colorSelector;  // COLOR_SELECTOR's top-left
+    QPoint colorShadow;  // COLOR_SHADOW's top-left
+    std::uint32_t colorFrameFill = 0;  // COLOR_COLORFRAME and COLOR_NEW
     std::uint32_t colorMax = 0;
     std::uint32_t colorDesat = 0;
     std::uint32_t colorMaxSat = 0;
-    std::uint32_t colorImported = 0xFFFFFF; // COLOR_IMPORTED, as the value was given
-    std::string R, G, B, H, S, L;   // the six number boxes
-    std::string web;                // WEB_COLOR
+    std::uint32_t colorImported = 0xFFFFFF;  // COLOR_IMPORTED, as the value was given
+    std::string R, G, B, H, S, L;  // the six number boxes
+    std::string web;  // WEB_COLOR
 };
 
 class PaletteModel {
@@ -93,9 +93,9 @@ public:
     explicit PaletteModel(platform::IPointer& pointer);
 
     // State of the dialog, kept for the whole run.
-    std::int32_t CUR_HUE = 360;    // 0..360, row 360 - CUR_HUE of the strip
-    std::int32_t CUR_SAT = 0;      // column 0..255 of the square
-    std::int32_t CUR_LIG = 255;    // 0..255, row 255 - CUR_LIG of the square
+    std::int32_t CUR_HUE = 360;  // 0..360, row 360 - CUR_HUE of the strip
+    std::int32_t CUR_SAT = 0;  // column 0..255 of the square
+    std::int32_t CUR_LIG = 255;  // 0..255, row 255 - CUR_LIG of the square
     std::uint32_t CUR_COLOR = 0xFFFFFF;
     ColorMode COLOR_MODE = ColorMode::WEBSHORTSUPPORT;
     bool UPDATING = false;
@@ -120,7 +120,7 @@ public:
 
     PaletteView view;
     int squareDraws = 0;  // how often DRAW_PALETTE has run
-    int colorUpdates = 0; // how often UPDATE_COLORS has run
+    int colorUpdates = 0;  // how often UPDATE_COLORS has run
 
     // Builds both pictures and the initial state, then draws and refreshes.
     void MAKE_PALETTE();
@@ -183,4 +183,4 @@ private:
     platform::IPointer& pointer_;
 };
 
-} // namespace dovetint
+}  // namespace dovetint

@@ -45,8 +45,12 @@ std::size_t MonitorHolding(std::span<const platform::Monitor> monitors, QPoint d
     long long bestDistance = std::numeric_limits<long long>::max();
     for (std::size_t i = 0; i < monitors.size(); ++i) {
         const QRect& r = monitors[i].device;
-        const long long dx = device.x() < r.left() ? r.left() - device.x() : device.x() > r.right() ? device.x() - r.right() : 0;
-        const long long dy = device.y() < r.top() ? r.top() - device.y() : device.y() > r.bottom() ? device.y() - r.bottom() : 0;
+        const long long dx = device.x() < r.left()    ? r.left() - device.x()
+                             : device.x() > r.right() ? device.x() - r.right()
+                                                      : 0;
+        const long long dy = device.y() < r.top()      ? r.top() - device.y()
+                             : device.y() > r.bottom() ? device.y() - r.bottom()
+                                                       : 0;
         const long long d = dx * dx + dy * dy;
         if (d < bestDistance) {
             bestDistance = d;
@@ -62,7 +66,8 @@ QImage SnapshotPart(QImage& snapshot, QPoint origin, const platform::Monitor& m)
     if (snapshot.isNull() || part.isEmpty())
         return {};
     const int bytesPerPixel = snapshot.depth() / 8;
-    uchar* first = snapshot.bits() + qsizetype(part.y()) * snapshot.bytesPerLine() + qsizetype(part.x()) * bytesPerPixel;
+    uchar* first =
+        snapshot.bits() + qsizetype(part.y()) * snapshot.bytesPerLine() + qsizetype(part.x()) * bytesPerPixel;
     QImage shown(first, part.width(), part.height(), snapshot.bytesPerLine(), snapshot.format());
     // Over pixels it does not own and that are not read-only: this copies nothing.
     shown.setDevicePixelRatio(m.ratio > 0 ? m.ratio : 1.0);
@@ -74,7 +79,8 @@ std::uint32_t SnapshotPixel(const QImage& snapshot, QPoint p)
     if (snapshot.isNull() || !snapshot.rect().contains(p))
         return 0;
     const QRgb c = snapshot.pixel(p);
-    return (qRed(c) & 0xFFu) | (static_cast<std::uint32_t>(qGreen(c)) << 8) | (static_cast<std::uint32_t>(qBlue(c)) << 16);
+    return (qRed(c) & 0xFFu) | (static_cast<std::uint32_t>(qGreen(c)) << 8) |
+           (static_cast<std::uint32_t>(qBlue(c)) << 16);
 }
 
 QPoint NudgeOffset(int key, bool shift)
@@ -89,4 +95,4 @@ QPoint NudgeOffset(int key, bool shift)
     }
 }
 
-} // namespace dovetint
+}  // namespace dovetint

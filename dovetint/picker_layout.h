@@ -21,8 +21,8 @@
 namespace dovetint {
 
 struct PickerLayout {
-    QRect monitor;                 // the monitor the label is on, picker pixels
-    QRect scan{16, 36, 323, 22};   // the label, relative to monitor's top-left
+    QRect monitor;  // the monitor the label is on, picker pixels
+    QRect scan{16, 36, 323, 22};  // the label, relative to monitor's top-left
     QRect shower{16, 60, 32, 32};  // the swatch, relative to monitor's top-left
 
     QRect scanOnPicker() const { return scan.translated(monitor.topLeft()); }
@@ -70,4 +70,4 @@ std::uint32_t SnapshotPixel(const QImage& snapshot, QPoint p);
 // Shift. (0, 0) for any other key.
 QPoint NudgeOffset(int key, bool shift);
 
-} // namespace dovetint
+}  // namespace dovetint

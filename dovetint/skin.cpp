@@ -38,7 +38,7 @@ void triangle(QPainter& p, const QPolygonF& points, const QColor& fill)
     p.drawPolygon(points);
 }
 
-} // namespace
+}  // namespace
 
 QFont SansSerif(int pixels, bool bold)
 {
@@ -257,7 +257,7 @@ QImage Shadow()
             const double d = std::sqrt(dx * dx + dy * dy);
             const double a = d >= soft ? 0.0 : 0.42 * (1.0 - d / soft) * (1.0 - d / soft);
             const int alpha = static_cast<int>(std::lround(255 * a));
-            line[x] = qRgba(0, 0, 0, alpha); // premultiplied black is (0, 0, 0, a)
+            line[x] = qRgba(0, 0, 0, alpha);  // premultiplied black is (0, 0, 0, a)
         }
     }
     return img;
@@ -336,8 +336,8 @@ const QColor kMiniStripTop(0x63, 0x68, 0x93);
 const QColor kMiniStripBottom(0x47, 0x4B, 0x70);
 const QColor kMiniEdge(0x34, 0x37, 0x52);
 const QColor kMiniInk(0x23, 0x26, 0x40);
-constexpr int kMiniStrip = 15;   // the title strip's height
-constexpr int kMiniRadius = 6;   // the window's corners
+constexpr int kMiniStrip = 15;  // the title strip's height
+constexpr int kMiniRadius = 6;  // the window's corners
 
 // Whether pixel (x, y) of a w x h picture lies inside its rounded outline.
 bool insideRounded(int x, int y, int w, int h, int r)
@@ -426,7 +426,7 @@ QImage stripButton(int left, bool down, bool close)
     return img;
 }
 
-} // namespace
+}  // namespace
 
 QImage MiniBackground()
 {
@@ -463,9 +463,10 @@ QImage MiniBackground()
                 line[x] = key;
                 continue;
             }
-            const bool rim = x == 0 || y == 0 || x == w - 1 || y == h - 1 || !insideRounded(x - 1, y, w, h, kMiniRadius) ||
-                             !insideRounded(x + 1, y, w, h, kMiniRadius) || !insideRounded(x, y - 1, w, h, kMiniRadius) ||
-                             !insideRounded(x, y + 1, w, h, kMiniRadius);
+            const bool rim = x == 0 || y == 0 || x == w - 1 || y == h - 1 ||
+                             !insideRounded(x - 1, y, w, h, kMiniRadius) ||
+                             !insideRounded(x + 1, y, w, h, kMiniRadius) ||
+                             !insideRounded(x, y - 1, w, h, kMiniRadius) || !insideRounded(x, y + 1, w, h, kMiniRadius);
             if (rim)
                 line[x] = edge;
         }
@@ -493,4 +494,4 @@ QImage MiniClose(bool down)
     return stripButton(93, down, true);
 }
 
-} // namespace dovetint::skin
+}  // namespace dovetint::skin

@@ -12,7 +12,10 @@
 
 namespace fuzz {
 
-inline bool isHex(char c) { return c != '\0' && std::strchr("0123456789abcdefABCDEF", c); }
+inline bool isHex(char c)
+{
+    return c != '\0' && std::strchr("0123456789abcdefABCDEF", c);
+}
 
 // Hexadecimal digits (a final h or H dropped) as 32 bits, wrapping; 0 for an empty
 // text or any other character.
@@ -69,4 +72,4 @@ inline std::uint32_t valueOf(std::string_view t)
     return v;
 }
 
-} // namespace fuzz
+}  // namespace fuzz

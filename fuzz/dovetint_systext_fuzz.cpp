@@ -33,7 +33,7 @@ std::optional<std::uint32_t> identValue(std::string_view t)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

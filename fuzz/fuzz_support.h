@@ -29,8 +29,14 @@ inline void check(bool ok, const char* what, const std::string& detail = {})
         fail(what, detail);
 }
 
-inline std::string str(const QByteArray& b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
-inline std::string str(const QString& s) { return str(s.toUtf8()); }
+inline std::string str(const QByteArray& b)
+{
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+inline std::string str(const QString& s)
+{
+    return str(s.toUtf8());
+}
 
 // An input "request\nfile": the fields of the first line, split at '|', and the
 // bytes after that line. Missing fields are empty.
@@ -127,4 +133,4 @@ inline Changed changedLines(const std::vector<QByteArray>& before, const std::ve
     return c;
 }
 
-} // namespace fuzz
+}  // namespace fuzz

@@ -44,7 +44,10 @@ QString value(QByteArray raw)
     return QString::fromUtf8(v);
 }
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool same(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // Delphi's StrToInt, written apart from the reader: blanks, a sign, "$"/"0x"
 // and hexadecimal digits (32 bits, negated after "-") or decimal digits within
@@ -79,7 +82,7 @@ std::optional<int> strToInt(const std::string& t)
     return static_cast<int>(static_cast<std::uint32_t>(negative ? 0ull - v : v));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -103,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool existed = ini.value(section, key).has_value();
 
     ini.writeString(section, key, v);
-    check(ini.value(section, key) == v, "written value does not read back", str(ini.value(section, key).value_or("<none>")));
+    check(ini.value(section, key) == v, "written value does not read back",
+          str(ini.value(section, key).value_or("<none>")));
     if (!probeIsKey)
         check(ini.value(probeSection, probeKey) == probeBefore, "another key changed");
 

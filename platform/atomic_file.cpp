@@ -20,4 +20,4 @@ bool WriteFileAtomically(const QString& path, QByteArrayView bytes)
     return f.commit();
 }
 
-} // namespace platform
+}  // namespace platform

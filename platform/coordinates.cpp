@@ -53,13 +53,13 @@ bool sizeAgrees(const Monitor& m, const QRect& device)
            std::abs(device.height() - m.logical.height() * m.ratio) <= slack;
 }
 
-} // namespace
+}  // namespace
 
 Monitor Monitor::scaled(const QRect& logical, double ratio)
 {
     return Monitor{logical, ratio,
-                   QRect(logical.topLeft(), QSize(int(std::lround(logical.width() * ratio)),
-                                                  int(std::lround(logical.height() * ratio))))};
+                   QRect(logical.topLeft(),
+                         QSize(int(std::lround(logical.width() * ratio)), int(std::lround(logical.height() * ratio))))};
 }
 
 namespace coords {
@@ -149,8 +149,8 @@ std::vector<Monitor> withDeviceRects(std::span<const Monitor> qt, std::span<cons
             const QRect& d = device[i];
             if (used[i] || d.topLeft() != m.logical.topLeft() || !sizeAgrees(m, d))
                 continue;
-            const double off = std::abs(d.width() - m.logical.width() * m.ratio) +
-                               std::abs(d.height() - m.logical.height() * m.ratio);
+            const double off =
+                std::abs(d.width() - m.logical.width() * m.ratio) + std::abs(d.height() - m.logical.height() * m.ratio);
             if (off < bestOff) {
                 bestOff = off;
                 best = i;
@@ -174,6 +174,6 @@ QRect desktop(std::span<const Monitor> monitors)
     return r;
 }
 
-} // namespace coords
+}  // namespace coords
 
-} // namespace platform
+}  // namespace platform

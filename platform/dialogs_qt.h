@@ -17,4 +17,4 @@ public:
     int showModal(QDialog& dialog) override;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -48,7 +48,7 @@ int hexDigit(QChar c)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> parseInteger(const QString& text)
 {
@@ -100,8 +100,8 @@ IniFile::IniFile(QString path) : path_(std::move(path))
             break;
         }
         const bool crlf = nl > from && all[nl - 1] == '\r';
-        lines_.push_back({all.mid(from, nl - from - (crlf ? 1 : 0)), crlf ? QByteArrayLiteral("\r\n")
-                                                                          : QByteArrayLiteral("\n")});
+        lines_.push_back(
+            {all.mid(from, nl - from - (crlf ? 1 : 0)), crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n")});
         from = nl + 1;
     }
 }
@@ -240,4 +240,4 @@ bool IniFile::save()
     return WriteFileAtomically(path_, bytes());
 }
 
-} // namespace platform
+}  // namespace platform

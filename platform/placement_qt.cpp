@@ -104,7 +104,7 @@ private:
     QPoint target_;
 };
 
-} // namespace
+}  // namespace
 
 void QtPlacement::setStayOnTop(QWidget* w, bool onTop, Show show)
 {
@@ -201,4 +201,4 @@ bool QtPlacement::startSystemMove(QWidget* w)
     return win && win->startSystemMove();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -23,4 +23,4 @@ public:
     static QMargins frameMargins(QWidget* w);
 };
 
-} // namespace platform
+}  // namespace platform

@@ -37,4 +37,4 @@ void QtPointer::show()
     QGuiApplication::restoreOverrideCursor();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -18,4 +18,4 @@ private:
     bool hidden_ = false;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -40,4 +40,4 @@ void XcbPointer::warp(QPoint p)
     xcb_flush(c);
 }
 
-} // namespace platform
+}  // namespace platform

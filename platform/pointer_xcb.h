@@ -33,4 +33,4 @@ private:
     QtPointer qt_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -205,10 +205,10 @@ qsizetype valueEnd(const QList<QByteArray>& lines, qsizetype first, const QByteA
 }
 
 struct Found {
-    qsizetype keyLine = -1;    // the key's header line
-    qsizetype keyEnd = -1;     // first line after the key's section
+    qsizetype keyLine = -1;  // the key's header line
+    qsizetype keyEnd = -1;  // first line after the key's section
     qsizetype valueLine = -1;  // the value's first line
-    qsizetype valueEnd = -1;   // first line after it
+    qsizetype valueEnd = -1;  // first line after it
     std::optional<ValueLine> value;
 };
 
@@ -300,7 +300,7 @@ void setValue(RegText& t, const QByteArray& key, const QString& name, const QStr
     }
 }
 
-} // namespace
+}  // namespace
 
 FileRegistry::FileRegistry(QString path) : path_(std::move(path)) {}
 
@@ -315,8 +315,7 @@ QString FileRegistry::configFolder(const QString& xdgConfigHome, const QString& 
     return QString();
 }
 
-QString FileRegistry::RegReadText(RegistryRoot root, const QString& keyPath, const QString& name,
-                                  const QString& def)
+QString FileRegistry::RegReadText(RegistryRoot root, const QString& keyPath, const QString& name, const QString& def)
 {
     const RegText t = readLines(path_);
     const Found f = find(t.lines, fullKeyPath(root, keyPath), name.toUtf8());
@@ -326,8 +325,7 @@ QString FileRegistry::RegReadText(RegistryRoot root, const QString& keyPath, con
     return text ? QString::fromUtf8(*text) : def;
 }
 
-void FileRegistry::RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name,
-                                const QString& text)
+void FileRegistry::RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name, const QString& text)
 {
     const RegValue one{name, text};
     RegWriteTexts(root, keyPath, std::span<const RegValue>(&one, 1));
@@ -363,4 +361,4 @@ void FileRegistry::RegWriteTexts(RegistryRoot root, const QString& keyPath, std:
     WriteFileAtomically(path_, out);
 }
 
-} // namespace platform
+}  // namespace platform

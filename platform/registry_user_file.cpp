@@ -15,13 +15,13 @@ QString userDatabaseHome()
     return pw && pw->pw_dir ? QString::fromLocal8Bit(pw->pw_dir) : QString();
 }
 
-} // namespace
+}  // namespace
 
 QString FileRegistry::defaultPath(const QString& fileName)
 {
     // Not QStandardPaths: without HOME it gives "/.config", the root folder's.
-    const QString folder = configFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"),
-                                        userDatabaseHome());
+    const QString folder =
+        configFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"), userDatabaseHome());
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/kvt/") + fileName;
 }
 
@@ -31,4 +31,4 @@ std::unique_ptr<IRegistry> makeUserRegistry(const QString& fileName)
     return std::make_unique<FileRegistry>(FileRegistry::defaultPath(fileName));
 }
 
-} // namespace platform
+}  // namespace platform

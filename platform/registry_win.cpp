@@ -10,8 +10,7 @@ namespace {
 
 class WinRegistry final : public IRegistry {
 public:
-    QString RegReadText(RegistryRoot, const QString& keyPath, const QString& name,
-                        const QString& def) override
+    QString RegReadText(RegistryRoot, const QString& keyPath, const QString& name, const QString& def) override
     {
         HKEY key = nullptr;
         if (RegOpenKeyW(HKEY_CURRENT_USER, reinterpret_cast<LPCWSTR>(keyPath.utf16()), &key) != ERROR_SUCCESS)
@@ -47,7 +46,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 // Only for a file kept on purpose: the program's values live in the registry.
 QString FileRegistry::defaultPath(const QString& fileName)
@@ -61,4 +60,4 @@ std::unique_ptr<IRegistry> makeUserRegistry(const QString&)
     return std::make_unique<WinRegistry>();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -29,4 +29,4 @@ bool ScreenChanges::mayHaveChanged(const QRect& r, ScreenMark& mark) const
     return maybe;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -25,4 +25,4 @@ NativeBackend makeNativeBackend();
 // The screen alone, as makeNativeBackend gives it.
 std::unique_ptr<IScreen> makeNativeScreen();
 
-} // namespace platform
+}  // namespace platform

@@ -14,4 +14,4 @@ std::unique_ptr<IScreen> makeNativeScreen()
     return nullptr;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -45,10 +45,10 @@ bool QtScreen::grab(const QRect& r, QImage& out)
         // and cut the request out of them.
         const QRect logical = coords::toLogical(inside, one);
         const QPoint corner = m.logical.topLeft();
-        QImage pixels = screens[i]
-                            ->grabWindow(0, logical.x() - corner.x(), logical.y() - corner.y(), logical.width(),
-                                         logical.height())
-                            .toImage();
+        QImage pixels =
+            screens[i]
+                ->grabWindow(0, logical.x() - corner.x(), logical.y() - corner.y(), logical.width(), logical.height())
+                .toImage();
         if (pixels.isNull()) {
             read = false;
             continue;
@@ -76,4 +76,4 @@ QImage QtScreen::snapshot()
     return img;
 }
 
-} // namespace platform
+}  // namespace platform

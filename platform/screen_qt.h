@@ -18,4 +18,4 @@ public:
     using IScreen::grab;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -159,7 +159,7 @@ QImage returnableImage(QSize size)
     return img;
 }
 
-} // namespace
+}  // namespace
 
 struct XcbScreen::Impl {
     std::shared_ptr<XcbConnection> x;
@@ -171,12 +171,12 @@ struct XcbScreen::Impl {
     bool ok = false;
 
     bool shm = false;  // the server offers MIT-SHM and attaching has not failed
-    Segment kept;      // reused by reads up to kKeptSegmentBytes
+    Segment kept;  // reused by reads up to kKeptSegmentBytes
 
     bool randr = true;
     bool monitorsKnown = false;
     std::vector<Monitor> qtMonitors;  // what Qt said when `monitors` was made
-    std::vector<QRect> native;        // the server's monitors, never empty once known
+    std::vector<QRect> native;  // the server's monitors, never empty once known
     std::vector<Monitor> monitors;
     QRect desktop;
 
@@ -193,7 +193,7 @@ struct XcbScreen::Impl {
     // it sleeps takes those already read into XCB's queue (with a reply, say).
     std::function<void()> wake;
     std::unique_ptr<QObject> wakeContext;  // owns the notifier and the queued calls
-    QSocketNotifier* notifier = nullptr;   // made at the first wake, kept, enabled while one is set
+    QSocketNotifier* notifier = nullptr;  // made at the first wake, kept, enabled while one is set
     QMetaObject::Connection beforeSleep;
     bool wakePosted = false;
 
@@ -370,8 +370,7 @@ void XcbScreen::Impl::refreshRoot()
     monitorsKnown = false;
 }
 
-void XcbScreen::Impl::convert(const std::uint8_t* data, std::size_t rowBytes, const xcbgrab::Clip& c,
-                              QImage& out) const
+void XcbScreen::Impl::convert(const std::uint8_t* data, std::size_t rowBytes, const xcbgrab::Clip& c, QImage& out) const
 {
     const int w = c.source.width();
     for (int y = 0; y < c.source.height(); ++y) {
@@ -591,9 +590,7 @@ bool XcbScreen::Impl::setWake(std::function<void()> fn)
 
 XcbScreen::XcbScreen(const char* display) : XcbScreen(std::make_shared<XcbConnection>(display)) {}
 
-XcbScreen::XcbScreen(std::shared_ptr<XcbConnection> connection) : d(std::make_unique<Impl>(std::move(connection)))
-{
-}
+XcbScreen::XcbScreen(std::shared_ptr<XcbConnection> connection) : d(std::make_unique<Impl>(std::move(connection))) {}
 
 XcbScreen::~XcbScreen() = default;
 
@@ -728,4 +725,4 @@ std::unique_ptr<IScreen> makeNativeScreen()
     return makeNativeBackend().screen;
 }
 
-} // namespace platform
+}  // namespace platform

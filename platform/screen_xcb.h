@@ -84,4 +84,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-} // namespace platform
+}  // namespace platform

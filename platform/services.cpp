@@ -11,9 +11,7 @@
 
 namespace platform {
 
-RealServices::RealServices()
-    : placement_(std::make_unique<QtPlacement>()),
-      dialogs_(std::make_unique<QtDialogs>())
+RealServices::RealServices() : placement_(std::make_unique<QtPlacement>()), dialogs_(std::make_unique<QtDialogs>())
 {
     // The platform's own screen and pointer, on one connection, where there are
     // some; Qt's grabWindow and QCursor elsewhere.
@@ -29,4 +27,4 @@ Services RealServices::services() const
     return Services{*screen_, *pointer_, *placement_, *dialogs_, QCoreApplication::applicationDirPath()};
 }
 
-} // namespace platform
+}  // namespace platform

@@ -52,7 +52,7 @@ bool covered(const QRect& r, std::span<const QRect> screens)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QPoint keepOnScreen(const QRect& frame, std::span<const QRect> screens, int titleHeight)
 {
@@ -80,4 +80,4 @@ QPoint keepOnScreen(const QRect& frame, std::span<const QRect> screens, int titl
     return best;
 }
 
-} // namespace platform
+}  // namespace platform

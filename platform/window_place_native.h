@@ -17,4 +17,4 @@ namespace platform {
 // the window manager cannot tell before the window is shown.
 std::optional<QMargins> wmFrameBeforeShow(QWindow* win);
 
-} // namespace platform
+}  // namespace platform

@@ -9,4 +9,4 @@ std::optional<QMargins> wmFrameBeforeShow(QWindow*)
     return std::nullopt;
 }
 
-} // namespace platform
+}  // namespace platform

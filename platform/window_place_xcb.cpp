@@ -85,7 +85,7 @@ std::optional<QMargins> frameExtents(xcb_connection_t* c, xcb_window_t w, xcb_at
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QMargins> wmFrameBeforeShow(QWindow* win)
 {
@@ -144,4 +144,4 @@ std::optional<QMargins> wmFrameBeforeShow(QWindow* win)
     return std::nullopt;
 }
 
-} // namespace platform
+}  // namespace platform

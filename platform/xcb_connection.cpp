@@ -31,4 +31,4 @@ bool XcbConnection::ok() const
     return conn_ && screen_ && !xcb_connection_has_error(conn_);
 }
 
-} // namespace platform
+}  // namespace platform

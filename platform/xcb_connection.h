@@ -36,4 +36,4 @@ private:
     QRect rootRect_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -72,7 +72,7 @@ bool standard32(const PixelLayout& l)
            l.blueMask == 0x000000FFu && Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
 }
 
-} // namespace
+}  // namespace
 
 bool supported(const PixelLayout& l)
 {
@@ -103,11 +103,11 @@ void convertRow(const PixelLayout& l, const std::uint8_t* src, std::uint32_t* ds
         else
             for (int k = bytes - 1; k >= 0; --k)
                 v = (v << 8) | src[k];
-        dst[i] = 0xFF000000u | (widen(v & l.redMask, r) << 16) | (widen(v & l.greenMask, g) << 8) |
-                 widen(v & l.blueMask, b);
+        dst[i] =
+            0xFF000000u | (widen(v & l.redMask, r) << 16) | (widen(v & l.greenMask, g) << 8) | widen(v & l.blueMask, b);
     }
 }
 
-} // namespace xcbgrab
+}  // namespace xcbgrab
 
-} // namespace platform
+}  // namespace platform

@@ -16,7 +16,7 @@ namespace xcbgrab {
 // `source` means nothing of the request is on the screen. Works for any int
 // coordinates, extremes included (no overflow).
 struct Clip {
-    QRect source;   // in screen coordinates, inside `screen`
+    QRect source;  // in screen coordinates, inside `screen`
     QPoint target;  // top-left of `source` in the request's image
     bool empty() const { return source.isEmpty(); }
     bool whole = false;  // the request lies entirely on the screen
@@ -25,8 +25,8 @@ Clip clipToScreen(const QRect& request, const QRect& screen);
 
 // How the server lays out ZPixmap pixels.
 struct PixelLayout {
-    int bitsPerPixel = 32;       // 16, 24 or 32
-    bool msbFirst = false;       // image byte order
+    int bitsPerPixel = 32;  // 16, 24 or 32
+    bool msbFirst = false;  // image byte order
     std::uint32_t redMask = 0x00FF0000u;
     std::uint32_t greenMask = 0x0000FF00u;
     std::uint32_t blueMask = 0x000000FFu;
@@ -39,6 +39,6 @@ bool supported(const PixelLayout& layout);
 // largest value becomes 255.
 void convertRow(const PixelLayout& layout, const std::uint8_t* src, std::uint32_t* dst, int count);
 
-} // namespace xcbgrab
+}  // namespace xcbgrab
 
-} // namespace platform
+}  // namespace platform

@@ -124,4 +124,4 @@ TEST_F(GridWindow, LeavingForAGapOrTheMainWindowEmptiesTheCode)
     EXPECT_TRUE(lblHTML(g)->text().isEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -45,8 +45,8 @@ protected:
     void SetUp() override
     {
         fakes.screen = platform::FakeScreen(QSize(640, 480));
-        fakes.screen.fill(QRect(0, 0, 640, 480), 0x00CC9966);          // #6699CC
-        fakes.screen.fill(QRect(300, 200, 100, 100), 0x000080FF);      // #FF8000
+        fakes.screen.fill(QRect(0, 0, 640, 480), 0x00CC9966);  // #6699CC
+        fakes.screen.fill(QRect(300, 200, 100, 100), 0x000080FF);  // #FF8000
     }
     Pic& openPicker()
     {
@@ -151,7 +151,7 @@ TEST_F(Picker, ClickBeforeAnyMoveHandsOverTheLastCodeShown)
 TEST_F(Picker, ReadsTheDevicePixelUnderThePointerWhenScaled)
 {
     fakes.screen.setMonitors({platform::Monitor::scaled(QRect(0, 0, 320, 240), 2.0)});
-    fakes.screen.fill(QRect(0, 0, 640, 480), 0x00CC9966);      // #6699CC
+    fakes.screen.fill(QRect(0, 0, 640, 480), 0x00CC9966);  // #6699CC
     fakes.screen.fill(QRect(300, 200, 100, 100), 0x000080FF);  // #FF8000, device pixels
     Pic& p = openPicker();
     EXPECT_EQ(p.geometry(), QRect(0, 0, 320, 240));
@@ -200,16 +200,15 @@ void send(QWidget* w, QEvent::Type type, QPointF global)
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     const QPointF inWindow = global - QPointF(w->geometry().topLeft());
-    QMouseEvent e(type, QPointF(inWindow.toPoint()), inWindow, QPointF(global.toPoint()), button, held,
-                  Qt::NoModifier);
+    QMouseEvent e(type, QPointF(inWindow.toPoint()), inWindow, QPointF(global.toPoint()), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
 
 struct MonitorCase {
     const char* name;
     std::vector<Monitor> monitors;  // primary first
-    std::size_t on;                 // the monitor the patch is on
-    QPoint patch;                   // its top-left device pixel
+    std::size_t on;  // the monitor the patch is on
+    QPoint patch;  // its top-left device pixel
 };
 
 // Monitors as the window system has them: exact device rectangles; Qt keeps
@@ -219,11 +218,13 @@ const MonitorCase kMonitorCases[] = {
     {"scale_1_5", {{QRect(0, 0, 427, 320), 1.5, QRect(0, 0, 640, 480)}}, 0, {301, 201}},
     {"scale_2", {{QRect(0, 0, 320, 240), 2.0, QRect(0, 0, 640, 480)}}, 0, {301, 201}},
     {"left_above_primary",
-     {{QRect(0, 0, 640, 480), 1.0, QRect(0, 0, 640, 480)}, {QRect(-800, -600, 800, 600), 1.0, QRect(-800, -600, 800, 600)}},
+     {{QRect(0, 0, 640, 480), 1.0, QRect(0, 0, 640, 480)},
+      {QRect(-800, -600, 800, 600), 1.0, QRect(-800, -600, 800, 600)}},
      1,
      {-501, -299}},
     {"left_of_primary_scale_2",
-     {{QRect(0, 0, 427, 320), 1.5, QRect(0, 0, 640, 480)}, {QRect(-1280, -200, 640, 480), 2.0, QRect(-1280, -200, 1280, 960)}},
+     {{QRect(0, 0, 427, 320), 1.5, QRect(0, 0, 640, 480)},
+      {QRect(-1280, -200, 640, 480), 2.0, QRect(-1280, -200, 1280, 960)}},
      1,
      {-999, -11}},
     {"right_of_primary_scale_1_5",
@@ -511,4 +512,4 @@ TEST_F(PickerNudges, ThePointerStaysOnTheDesktopAndANudgeOntoTheLabelsMakesThemJ
     EXPECT_EQ(htm(p)->text(), QStringLiteral("#6699CC"));
 }
 
-} // namespace
+}  // namespace

@@ -129,12 +129,17 @@ TEST_P(StoredFlag, FirstCharacterAfterTrim)
 }
 
 const FlagCase kFlagCases[] = {
-    {"upper_t", "T", true},         {"blanks_around", "  T  ", true},  {"word", "True", true},
-    {"lower_t", "t", false},        {"f", "F", false},                {"empty", "", false},
-    {"blanks_only", "   ", false},  {"tab_is_not_a_blank", "\tT", false},
+    {"upper_t", "T", true},
+    {"blanks_around", "  T  ", true},
+    {"word", "True", true},
+    {"lower_t", "t", false},
+    {"f", "F", false},
+    {"empty", "", false},
+    {"blanks_only", "   ", false},
+    {"tab_is_not_a_blank", "\tT", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredFlag, ::testing::ValuesIn(kFlagCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -73,9 +73,11 @@ TEST_P(HalfEven, Rounds)
 }
 
 const RoundCase kRoundCases[] = {
-    {"half_down_to_even", 12.5, 12}, {"half_up_to_even", 13.5, 14}, {"zero_half", 0.5, 0},
-    {"one_half", 1.5, 2},            {"below_half", 2.49, 2},       {"above_half", 2.51, 3},
-    {"top_half", 254.5, 254},        {"negative_half", -2.5, -2},   {"negative_odd_half", -3.5, -4},
+    {"half_down_to_even", 12.5, 12}, {"half_up_to_even", 13.5, 14},
+    {"zero_half", 0.5, 0},           {"one_half", 1.5, 2},
+    {"below_half", 2.49, 2},         {"above_half", 2.51, 3},
+    {"top_half", 254.5, 254},        {"negative_half", -2.5, -2},
+    {"negative_odd_half", -3.5, -4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, HalfEven, ::testing::ValuesIn(kRoundCases), rowName<RoundCase>);
@@ -196,4 +198,4 @@ TEST(ValueCode, ParsesBackToTheSameColour)
     }
 }
 
-} // namespace
+}  // namespace

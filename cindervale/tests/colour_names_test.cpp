@@ -108,7 +108,7 @@ const CodeCase kCodeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Codes, CodeLookup, ::testing::ValuesIn(kCodeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -128,9 +128,9 @@ TEST(NamedColorsTable, AgreesWithTheStandardKeywords)
         }
     }
     const std::set<QString> omitted = {
-        QStringLiteral("darkgrey"),  QStringLiteral("darkslategrey"),  QStringLiteral("dimgrey"),
-        QStringLiteral("grey"),      QStringLiteral("lightgray"),      QStringLiteral("lightslategrey"),
-        QStringLiteral("slategrey"), QStringLiteral("transparent"),    QStringLiteral("rebeccapurple")};
+        QStringLiteral("darkgrey"),  QStringLiteral("darkslategrey"), QStringLiteral("dimgrey"),
+        QStringLiteral("grey"),      QStringLiteral("lightgray"),     QStringLiteral("lightslategrey"),
+        QStringLiteral("slategrey"), QStringLiteral("transparent"),   QStringLiteral("rebeccapurple")};
     for (const QString& keyword : QColor::colorNames()) {
         if (!omitted.count(keyword)) {
             EXPECT_TRUE(covered.count(keyword)) << "missing " << keyword.toStdString();
@@ -139,4 +139,4 @@ TEST(NamedColorsTable, AgreesWithTheStandardKeywords)
     EXPECT_EQ(covered.size(), 140u);
 }
 
-} // namespace
+}  // namespace

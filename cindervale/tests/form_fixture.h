@@ -48,13 +48,12 @@ struct MainControls {
     explicit MainControls(const nada& w)
         : txtR(control<QLineEdit>(&w, "txtR")), txtG(control<QLineEdit>(&w, "txtG")),
           txtB(control<QLineEdit>(&w, "txtB")), txtHtml(control<QLineEdit>(&w, "txtHtml")),
-          vsR(control<QScrollBar>(&w, "vsR")), vsG(control<QScrollBar>(&w, "vsG")),
-          vsB(control<QScrollBar>(&w, "vsB")), dith(control<QLabel>(&w, "dith")),
-          lblColo(control<QLabel>(&w, "lblColo")), cName(control<QComboBox>(&w, "cName")),
-          cmdEditColor(control<QPushButton>(&w, "cmdEditColor")), Command1(control<QPushButton>(&w, "Command1")),
-          Command2(control<QPushButton>(&w, "Command2")), cophtml(control<QAction>(&w, "cophtml")),
-          AOT(control<QAction>(&w, "AOT")), mnuFileExit(control<QAction>(&w, "mnuFileExit")),
-          mnuHelpAbout(control<QAction>(&w, "mnuHelpAbout"))
+          vsR(control<QScrollBar>(&w, "vsR")), vsG(control<QScrollBar>(&w, "vsG")), vsB(control<QScrollBar>(&w, "vsB")),
+          dith(control<QLabel>(&w, "dith")), lblColo(control<QLabel>(&w, "lblColo")),
+          cName(control<QComboBox>(&w, "cName")), cmdEditColor(control<QPushButton>(&w, "cmdEditColor")),
+          Command1(control<QPushButton>(&w, "Command1")), Command2(control<QPushButton>(&w, "Command2")),
+          cophtml(control<QAction>(&w, "cophtml")), AOT(control<QAction>(&w, "AOT")),
+          mnuFileExit(control<QAction>(&w, "mnuFileExit")), mnuHelpAbout(control<QAction>(&w, "mnuHelpAbout"))
     {
     }
 };
@@ -146,4 +145,4 @@ protected:
     void TearDown() override { form.reset(); }
 };
 
-} // namespace cindervale::testing
+}  // namespace cindervale::testing

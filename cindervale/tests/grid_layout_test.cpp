@@ -68,8 +68,8 @@ TEST(GridTable, FigureMatchesItsOutline)
         const char* code;
     };
     const Expect cells[] = {
-        {1140, 60, "#663300"},  {1260, 3300, "#003366"}, {1200, 1440, "#FFFFFF"},
-        {1200, 1920, "#000000"}, {60, 1260, "#336600"},  {2340, 1140, "#660033"},
+        {1140, 60, "#663300"},   {1260, 3300, "#003366"}, {1200, 1440, "#FFFFFF"},
+        {1200, 1920, "#000000"}, {60, 1260, "#336600"},   {2340, 1140, "#660033"},
     };
     for (const Expect& e : cells) {
         const GridSwatch* s = at(e.left, e.top);
@@ -142,12 +142,18 @@ TEST_P(TwipsPixels, RoundsToNearest)
 }
 
 const TwipsCase kTwipsCases[] = {
-    {"form_left", 5970, 398}, {"form_top", 4515, 301}, {"form_width", 6000, 400},
-    {"form_height", 3150, 210}, {"bar_height_rounds_up", 1750, 117}, {"seven_rounds_down", 7, 0},
-    {"eight_rounds_up", 8, 1}, {"label_jump", 510, 34}, {"negative", -1625, -108},
+    {"form_left", 5970, 398},
+    {"form_top", 4515, 301},
+    {"form_width", 6000, 400},
+    {"form_height", 3150, 210},
+    {"bar_height_rounds_up", 1750, 117},
+    {"seven_rounds_down", 7, 0},
+    {"eight_rounds_up", 8, 1},
+    {"label_jump", 510, 34},
+    {"negative", -1625, -108},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TwipsPixels, ::testing::ValuesIn(kTwipsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -35,10 +35,9 @@ std::string s(const QString& q)
 std::string views(const MainControls& ui)
 {
     return s(ui.txtR->text() + u'|' + ui.txtG->text() + u'|' + ui.txtB->text() + u'|' + ui.txtHtml->text() + u'|' +
-             ui.dith->text() + u'|' + ui.cName->currentText() + u'|' +
-             QString::number(nada::barPosition(ui.vsR)) + u',' + QString::number(nada::barPosition(ui.vsG)) + u',' +
-             QString::number(nada::barPosition(ui.vsB)) + u'|' +
-             ui.lblColo->palette().color(QPalette::Window).name().toUpper());
+             ui.dith->text() + u'|' + ui.cName->currentText() + u'|' + QString::number(nada::barPosition(ui.vsR)) +
+             u',' + QString::number(nada::barPosition(ui.vsG)) + u',' + QString::number(nada::barPosition(ui.vsB)) +
+             u'|' + ui.lblColo->palette().color(QPalette::Window).name().toUpper());
 }
 
 // The guard is down again: a code set now refreshes every view.
@@ -75,8 +74,8 @@ TEST_F(MainWindow, StartsAsTheRefreshedBlackAtItsPlace)
 // Keys typed into a component box: only digits and Backspace reach it.
 struct TypeCase {
     const char* name;
-    int box;            // 0 txtR, 1 txtG, 2 txtB
-    const char* keys;   // typed after selecting the box's text; '\b' is Backspace
+    int box;  // 0 txtR, 1 txtG, 2 txtB
+    const char* keys;  // typed after selecting the box's text; '\b' is Backspace
     const char* views;
 };
 
@@ -350,7 +349,7 @@ TEST_F(MainWindow, AboutBoxNamesTheVersion)
 // What the stored settings do at start.
 struct StartCase {
     const char* name;
-    const char* onTop;       // nullptr: not stored
+    const char* onTop;  // nullptr: not stored
     const char* lastCode;
     const char* showWindow;
     bool topmost;
@@ -535,12 +534,9 @@ TEST_P(TypingACode, OverTheSelectionKeepsEveryDigit)
 }
 
 const TypedCodeCase kTypedCodeCases[] = {
-    {"without_hash", "ff8800", "#FF8800", 7},
-    {"without_hash_mixed", "1e90ff", "#1E90FF", 7},
-    {"without_hash_letters", "abcdef", "#ABCDEF", 7},
-    {"with_hash", "#ff8800", "#FF8800", 7},
-    {"first_digit_alone", "f", "#F00000", 2},
-    {"three_digits", "1e9", "#1E9000", 4},
+    {"without_hash", "ff8800", "#FF8800", 7},         {"without_hash_mixed", "1e90ff", "#1E90FF", 7},
+    {"without_hash_letters", "abcdef", "#ABCDEF", 7}, {"with_hash", "#ff8800", "#FF8800", 7},
+    {"first_digit_alone", "f", "#F00000", 2},         {"three_digits", "1e9", "#1E9000", 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypingACode, ::testing::ValuesIn(kTypedCodeCases),
@@ -580,9 +576,8 @@ TEST_F(MainWindow, ScrollBarsAreInTheTabOrderWithTheKeysOfAScrollBar)
         Qt::Key key;
         const char* box;
     };
-    const Step steps[] = {{Qt::Key_Up, "1"},         {Qt::Key_PageUp, "16"}, {Qt::Key_Down, "15"},
-                          {Qt::Key_PageDown, "0"},   {Qt::Key_Down, "0"},    {Qt::Key_Home, "255"},
-                          {Qt::Key_End, "0"}};
+    const Step steps[] = {{Qt::Key_Up, "1"},   {Qt::Key_PageUp, "16"}, {Qt::Key_Down, "15"}, {Qt::Key_PageDown, "0"},
+                          {Qt::Key_Down, "0"}, {Qt::Key_Home, "255"},  {Qt::Key_End, "0"}};
     for (const Step& st : steps) {
         QTest::keyClick(ui.vsR, st.key);
         EXPECT_EQ(ui.txtR->text(), QString::fromLatin1(st.box)) << "after key " << st.key;
@@ -670,4 +665,4 @@ TEST_F(MainWindow, TheGridDoesNotStayMinimisedAndMoreShowsItWhateverItsState)
     EXPECT_EQ(ui.Command1->text(), QStringLiteral("<< &Less"));
 }
 
-} // namespace
+}  // namespace

@@ -153,4 +153,4 @@ TEST(FrozenPart, NullOffTheDesktopOrWithoutOne)
     EXPECT_TRUE(FrozenPart(none, QPoint(0, 0), 1.0).isNull());
 }
 
-} // namespace
+}  // namespace

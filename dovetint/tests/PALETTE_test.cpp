@@ -40,9 +40,8 @@ protected:
     // The six number boxes and the code box, as the user reads them.
     std::string boxes() const
     {
-        return s(d.R_INPUT->text() + u',' + d.G_INPUT->text() + u',' + d.B_INPUT->text() + u' ' +
-                 d.HUE_INPUT->text() + u',' + d.SAT_INPUT->text() + u',' + d.LIG_INPUT->text() + u' ' +
-                 d.WEB_COLOR->text());
+        return s(d.R_INPUT->text() + u',' + d.G_INPUT->text() + u',' + d.B_INPUT->text() + u' ' + d.HUE_INPUT->text() +
+                 u',' + d.SAT_INPUT->text() + u',' + d.LIG_INPUT->text() + u' ' + d.WEB_COLOR->text());
     }
 
     void showDialog()
@@ -64,10 +63,7 @@ protected:
         QTest::mousePress(w, Qt::LeftButton, {}, local);
     }
 
-    void releaseOn(QWidget* w)
-    {
-        QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFromGlobal(fakes.pointer.pos));
-    }
+    void releaseOn(QWidget* w) { QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFromGlobal(fakes.pointer.pos)); }
 
     void typeInto(QLineEdit* box, const QString& text)
     {
@@ -101,7 +97,7 @@ TEST_F(Dialog, CreatedHiddenBorderlessOnTop)
 // Every control at its place (parent client coordinates) with its look.
 struct PlaceCase {
     const char* name;
-    const char* parent; // nullptr: the dialog; else the panel whose client holds it
+    const char* parent;  // nullptr: the dialog; else the panel whose client holds it
     QRect rect;
 };
 
@@ -192,15 +188,15 @@ TEST_F(Dialog, ControlsLookAsDesigned)
         EXPECT_FALSE(box->hasFrame());
         EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
         EXPECT_EQ(box->font().pixelSize(), 11);
-        EXPECT_EQ(box->palette().color(QPalette::Base), box == d.WEB_COLOR ? QColor(0xEC, 0xF2, 0xF9)
-                                                                           : QColor(0xEB, 0xEB, 0xEB));
+        EXPECT_EQ(box->palette().color(QPalette::Base),
+                  box == d.WEB_COLOR ? QColor(0xEC, 0xF2, 0xF9) : QColor(0xEB, 0xEB, 0xEB));
     }
     EXPECT_EQ(d.LIG_SELECTOR->cursor().shape(), Qt::SplitVCursor);
     EXPECT_EQ(d.SAT_SELECTOR->cursor().shape(), Qt::SplitHCursor);
     // Pictures at the sizes of their controls.
-    for (Image* img : {d.TITLE, d.CLOSEBUTTON, d.BOTTOM, d.Image2, d.COLOR_SHADOW, d.Image3, d.Image4, d.HUE_UP,
-                       d.HUE_DOWN, d.HUE_POINT, d.COLOR_POINT, d.LIG_UP, d.LIG_DOWN, d.SAT_UP, d.SAT_DOWN,
-                       d.LIG_SELECTOR, d.SAT_SELECTOR})
+    for (Image* img :
+         {d.TITLE, d.CLOSEBUTTON, d.BOTTOM, d.Image2, d.COLOR_SHADOW, d.Image3, d.Image4, d.HUE_UP, d.HUE_DOWN,
+          d.HUE_POINT, d.COLOR_POINT, d.LIG_UP, d.LIG_DOWN, d.SAT_UP, d.SAT_DOWN, d.LIG_SELECTOR, d.SAT_SELECTOR})
         EXPECT_EQ(img->picture().size(), img->size()) << s(img->objectName());
     // The markers show the square beneath them where they are transparent.
     EXPECT_EQ(qAlpha(d.COLOR_POINT->picture().pixel(8, 8)), 0);
@@ -302,7 +298,7 @@ struct TypedCase {
     const char* r;
     const char* g;
     const char* b;
-    std::string_view message; // empty: imported
+    std::string_view message;  // empty: imported
     const char* boxes;
 };
 
@@ -359,9 +355,9 @@ TEST_F(Dialog, OtherKeysAndTheDisplayBoxesDoNothing)
 
 struct CodeCase {
     const char* name;
-    int item;          // 1..5: MenuItem1..MenuItem5
+    int item;  // 1..5: MenuItem1..MenuItem5
     const char* typed;
-    const char* shown; // the code box afterwards, and the clipboard after copy
+    const char* shown;  // the code box afterwards, and the clipboard after copy
     const char* rgb;
 };
 
@@ -414,7 +410,7 @@ TEST_F(Dialog, BadSystemNumberShowsTheErrorAndChangesNothing)
 TEST_F(Dialog, NotationMenuPopsUpAtThePointerWithoutCheckMarks)
 {
     showDialog();
-    d.move(0, 0); // where the menu fits on the test's screen
+    d.move(0, 0);  // where the menu fits on the test's screen
     fakes.pointer.pos = d.Image4->mapToGlobal(QPoint(8, 8));
     QTest::mouseClick(d.Image4, Qt::LeftButton, {}, QPoint(8, 8));
     ASSERT_TRUE(d.DOVETINTMODE_POPUP->isVisible());
@@ -516,7 +512,7 @@ TEST_F(Dialog, ColourFrameDragHidesAndConfinesThePointerThenPutsItBack)
     EXPECT_EQ(fakes.pointer.pos, corner);
     EXPECT_TRUE(fakes.pointer.hidden());
 
-    fakes.pointer.pos = square + QPoint(400, 300); // far right and below
+    fakes.pointer.pos = square + QPoint(400, 300);  // far right and below
     QTest::mouseMove(d.COLOR_COLORFRAME, d.COLOR_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
     EXPECT_EQ(fakes.pointer.pos, square + QPoint(256, 256));
     EXPECT_EQ(d.COLOR_SELECTOR->pos(), QPoint(8 + 255, 43 + 255));
@@ -539,7 +535,7 @@ TEST_F(Dialog, ColourFrameDragHidesAndConfinesThePointerThenPutsItBack)
 // However the drag ends, the pointer is shown again.
 struct EndCase {
     const char* name;
-    int how; // 0 hidden, 1 deactivated, 2 destroyed
+    int how;  // 0 hidden, 1 deactivated, 2 destroyed
 };
 
 class DragEnd : public Dialog, public ::testing::WithParamInterface<EndCase> {};
@@ -575,7 +571,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, DragEnd, ::testing::ValuesIn(kEnds), rowName<EndC
 TEST_F(Dialog, HandlesDragLightnessAndSaturation)
 {
     showDialog();
-    d.IMPORT_COLOR(rgb(18, 52, 86), false); // CUR_SAT 201, CUR_LIG 86
+    d.IMPORT_COLOR(rgb(18, 52, 86), false);  // CUR_SAT 201, CUR_LIG 86
     pressAt(d.LIG_SELECTOR, QPoint(7, 3));
     fakes.pointer.pos += QPoint(3, -20);
     QTest::mouseMove(d.LIG_SELECTOR, d.LIG_SELECTOR->mapFromGlobal(fakes.pointer.pos));
@@ -599,8 +595,8 @@ TEST_F(Dialog, HandlesDragLightnessAndSaturation)
 struct ArrowCase {
     const char* name;
     const char* arrow;
-    bool twice;      // clicked, then double-clicked
-    int steps;       // how far the value moved
+    bool twice;  // clicked, then double-clicked
+    int steps;  // how far the value moved
     QPoint pointer;  // how far the pointer moved
 };
 
@@ -610,7 +606,7 @@ TEST_P(ArrowClick, StepsAndCarriesThePointer)
 {
     const ArrowCase& c = GetParam();
     showDialog();
-    d.IMPORT_COLOR(rgb(18, 52, 86), false); // hue 210, CUR_SAT 201, CUR_LIG 86
+    d.IMPORT_COLOR(rgb(18, 52, 86), false);  // hue 210, CUR_SAT 201, CUR_LIG 86
     auto* arrow = d.findChild<Image*>(QString::fromLatin1(c.arrow));
     ASSERT_NE(arrow, nullptr);
     const QPoint start = arrow->mapToGlobal(QPoint(7, 7));
@@ -621,9 +617,9 @@ TEST_P(ArrowClick, StepsAndCarriesThePointer)
         QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(7, 7));
     }
     const PaletteModel& m = d.model();
-    const int moved = std::string(c.arrow).starts_with("HUE") ? m.CUR_HUE - 210
+    const int moved = std::string(c.arrow).starts_with("HUE")   ? m.CUR_HUE - 210
                       : std::string(c.arrow).starts_with("LIG") ? m.CUR_LIG - 86
-                                                                 : m.CUR_SAT - 201;
+                                                                : m.CUR_SAT - 201;
     EXPECT_EQ(moved, c.steps);
     EXPECT_EQ(fakes.pointer.pos - start, c.pointer);
     // The arrow travelled with its selector: the pointer is on the same spot of it.
@@ -646,8 +642,8 @@ INSTANTIATE_TEST_SUITE_P(Arrows, ArrowClick, ::testing::ValuesIn(kArrows), rowNa
 TEST_F(Dialog, MarkersAndPreviewsLetTheMouseThroughToTheFrames)
 {
     showDialog();
-    for (QWidget* w : {static_cast<QWidget*>(d.COLOR_POINT), static_cast<QWidget*>(d.COLOR_MAX),
-                       static_cast<QWidget*>(d.COLOR_NEW)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(d.COLOR_POINT), static_cast<QWidget*>(d.COLOR_MAX), static_cast<QWidget*>(d.COLOR_NEW)})
         EXPECT_TRUE(w->testAttribute(Qt::WA_TransparentForMouseEvents)) << s(w->objectName());
     const QPoint onMax = d.COLOR_MAX->mapTo(&d, QPoint(5, 5));
     EXPECT_EQ(d.childAt(onMax), d.COLOR_COLORFRAME);
@@ -655,4 +651,4 @@ TEST_F(Dialog, MarkersAndPreviewsLetTheMouseThroughToTheFrames)
     EXPECT_EQ(d.childAt(onPoint), d.HUE_COLORFRAME);
 }
 
-} // namespace
+}  // namespace

@@ -59,8 +59,8 @@ TEST_P(MiniPlaces, ControlStandsAtItsPlace)
 }
 
 const PlaceCase kMiniPlaces[] = {
-    {"Image1", {0, 0, 115, 105}},   {"Dial1", {4, 56, 106, 22}},  {"Disp1", {4, 79, 106, 22}},
-    {"Min1", {77, 0, 16, 14}},      {"Close1", {93, 0, 16, 14}},  {"Label1", {6, 23, 103, 13}},
+    {"Image1", {0, 0, 115, 105}},        {"Dial1", {4, 56, 106, 22}}, {"Disp1", {4, 79, 106, 22}},
+    {"Min1", {77, 0, 16, 14}},           {"Close1", {93, 0, 16, 14}}, {"Label1", {6, 23, 103, 13}},
     {"GetColorScreen", {4, 37, 61, 19}}, {"RGBs", {64, 37, 46, 19}},
 };
 INSTANTIATE_TEST_SUITE_P(Form, MiniPlaces, ::testing::ValuesIn(kMiniPlaces), rowName<PlaceCase>);
@@ -295,9 +295,9 @@ TEST_F(MiniWindow, SkinHoldsFuchsiaOnlyOutsideItsCorners)
                 EXPECT_TRUE(corner) << x << "," << y;
             }
     EXPECT_GT(keyed, 4 * 4);
-    for (const QImage& picture : {skin::MiniDial(false), skin::MiniDial(true), skin::MiniDisp(false),
-                                  skin::MiniDisp(true), skin::MiniMin(false), skin::MiniMin(true),
-                                  skin::MiniClose(false), skin::MiniClose(true)})
+    for (const QImage& picture :
+         {skin::MiniDial(false), skin::MiniDial(true), skin::MiniDisp(false), skin::MiniDisp(true),
+          skin::MiniMin(false), skin::MiniMin(true), skin::MiniClose(false), skin::MiniClose(true)})
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 ASSERT_NE(picture.pixel(x, y) & 0xFFFFFFu, 0xFF00FFu) << x << "," << y;
@@ -445,4 +445,4 @@ const DragCase kDrags[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Ways, Drag, ::testing::ValuesIn(kDrags), rowName<DragCase>);
 
-} // namespace
+}  // namespace

@@ -324,4 +324,4 @@ TEST_F(Picker, CoversEveryMonitorAndPlacesTheLabelOnThePointersOne)
     EXPECT_TRUE(gone.isNull());
 }
 
-} // namespace
+}  // namespace

@@ -84,4 +84,4 @@ TEST(SwatchAfterPalette, OnlyExactFuchsiaIsReplaced)
     EXPECT_EQ(SwatchAfterPalette(0u), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -108,7 +108,7 @@ struct ReadCase {
     const char* name;
     ColorMode mode;
     const char* text;
-    std::optional<std::uint32_t> value; // nothing: the conversion fails
+    std::optional<std::uint32_t> value;  // nothing: the conversion fails
 };
 
 class Reading : public ::testing::TestWithParam<ReadCase> {};
@@ -351,7 +351,7 @@ struct BoxesCase {
     const char* r;
     const char* g;
     const char* b;
-    std::string_view message; // empty: read
+    std::string_view message;  // empty: read
     std::uint32_t colour;
 };
 
@@ -387,7 +387,7 @@ TEST(RgbBoxes, MessagesAsWritten)
 {
     EXPECT_EQ(kRgbRangeMessage, "Значения RGB должны быть в промежутке 0-255.\r\nПроверьте поля ввода.");
     EXPECT_EQ(kRgbDigitsMessage, "Цвета записываются только цифрами.\r\nЗначения RGB должны быть в "
-                                    "промежутке 0-255.\r\nПроверьте поля ввода.");
+                                 "промежутке 0-255.\r\nПроверьте поля ввода.");
 }
 
 TEST(ScreenSnapshot, CopiesTheScreen)
@@ -400,4 +400,4 @@ TEST(ScreenSnapshot, CopiesTheScreen)
     EXPECT_EQ(platform::fromQRgb(shot.pixel(0, 0)), 0u);
 }
 
-} // namespace
+}  // namespace

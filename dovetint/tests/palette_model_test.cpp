@@ -13,7 +13,7 @@ void PrintTo(const Rgb& c, std::ostream* os)
 {
     *os << '(' << c.r << ", " << c.g << ", " << c.b << ')';
 }
-} // namespace dovetint
+}  // namespace dovetint
 
 using namespace dovetint;
 
@@ -151,7 +151,7 @@ struct ImportCase {
     std::uint32_t value;
     int hue, sat, lig;
     const char* boxes;
-    std::uint32_t afterRefresh; // CUR_COLOR once UPDATE_COLORS has run
+    std::uint32_t afterRefresh;  // CUR_COLOR once UPDATE_COLORS has run
 };
 
 class Import : public Model, public ::testing::WithParamInterface<ImportCase> {};
@@ -202,7 +202,7 @@ TEST_F(Model, HueFromThePointerOnlyWhileTheFrameIsDragged)
     EXPECT_EQ(m.squareDraws, draws);
 
     m.HUE_COLORFRAMEMouseDown();
-    EXPECT_EQ(pointer.pos, QPoint(360, 300 + 26 + 17)); // the row of hue 360, x kept
+    EXPECT_EQ(pointer.pos, QPoint(360, 300 + 26 + 17));  // the row of hue 360, x kept
     EXPECT_EQ(m.view.hueSelectorWidth, 50);
     EXPECT_EQ(m.view.hueFrameWidth, 32);
     EXPECT_EQ(m.view.hueArrowsLeft, 32);
@@ -243,16 +243,14 @@ TEST_F(Model, ColourDragKeepsThePointerInTheSquareAndPutsItBack)
     EXPECT_TRUE(pointer.hidden());
 
     struct Step {
-        QPoint to;      // where the user moves the pointer
-        QPoint kept;    // where it is afterwards
+        QPoint to;  // where the user moves the pointer
+        QPoint kept;  // where it is afterwards
         int sat, lig;
     };
     const QPoint s = square();
     const Step steps[] = {
-        {s + QPoint(10, 20), s + QPoint(10, 20), 10, 235},
-        {s + QPoint(300, 20), s + QPoint(256, 20), 255, 235},
-        {s + QPoint(300, 400), s + QPoint(256, 256), 255, 0},
-        {s + QPoint(-50, -50), s, 0, 255},
+        {s + QPoint(10, 20), s + QPoint(10, 20), 10, 235},    {s + QPoint(300, 20), s + QPoint(256, 20), 255, 235},
+        {s + QPoint(300, 400), s + QPoint(256, 256), 255, 0}, {s + QPoint(-50, -50), s, 0, 255},
         {s + QPoint(128, -1), s + QPoint(128, 0), 128, 255},
     };
     for (const Step& st : steps) {
@@ -299,9 +297,9 @@ enum class Arrow { HueUp, HueDown, LigUp, LigDown, SatUp, SatDown };
 struct ArrowCase {
     const char* name;
     Arrow arrow;
-    int start;   // CUR_HUE, CUR_LIG or CUR_SAT before
+    int start;  // CUR_HUE, CUR_LIG or CUR_SAT before
     int after;
-    QPoint moved; // of the pointer
+    QPoint moved;  // of the pointer
 };
 
 class Arrows : public Model, public ::testing::WithParamInterface<ArrowCase> {};
@@ -479,4 +477,4 @@ TEST_F(Model, MenuRewritesTheCodeAtOnce)
     }
 }
 
-} // namespace
+}  // namespace

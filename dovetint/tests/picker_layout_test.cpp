@@ -138,7 +138,7 @@ struct PartCase {
     const char* name;
     platform::Monitor monitor;
     QPoint firstPixel;  // of the snapshot
-    QSize size;         // in image pixels
+    QSize size;  // in image pixels
     double ratio;
 };
 
@@ -167,12 +167,21 @@ TEST_P(Part, SharesTheSnapshotsPixelsAtTheMonitorsScale)
 
 const PartCase kParts[] = {
     {"primary", platform::Monitor::scaled(QRect(0, 0, 1280, 1024), 1.0), {1024, 0}, {1280, 1024}, 1.0},
-    {"left_at_negative_offset", platform::Monitor::scaled(QRect(-1024, 256, 1024, 768), 1.0), {0, 256},
-     {1024, 768}, 1.0},
-    {"scaled_by_1_5", platform::Monitor{QRect(0, 0, 853, 682), 1.5, QRect(0, 0, 1280, 1024)}, {1024, 0},
-     {1280, 1024}, 1.5},
-    {"beyond_the_snapshot_is_cut", platform::Monitor::scaled(QRect(1000, 900, 500, 500), 1.0), {2024, 900},
-     {280, 124}, 1.0},
+    {"left_at_negative_offset",
+     platform::Monitor::scaled(QRect(-1024, 256, 1024, 768), 1.0),
+     {0, 256},
+     {1024, 768},
+     1.0},
+    {"scaled_by_1_5",
+     platform::Monitor{QRect(0, 0, 853, 682), 1.5, QRect(0, 0, 1280, 1024)},
+     {1024, 0},
+     {1280, 1024},
+     1.5},
+    {"beyond_the_snapshot_is_cut",
+     platform::Monitor::scaled(QRect(1000, 900, 500, 500), 1.0),
+     {2024, 900},
+     {280, 124},
+     1.0},
 };
 INSTANTIATE_TEST_SUITE_P(Monitors, Part, ::testing::ValuesIn(kParts), rowName<PartCase>);
 
@@ -233,4 +242,4 @@ const NudgeCase kNudges[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Keys, Nudge, ::testing::ValuesIn(kNudges), rowName<NudgeCase>);
 
-} // namespace
+}  // namespace

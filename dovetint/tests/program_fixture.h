@@ -125,4 +125,4 @@ protected:
     }
 };
 
-} // namespace dovetint::testing
+}  // namespace dovetint::testing

@@ -8,8 +8,7 @@ namespace dovetint::testing {
 
 constexpr std::uint32_t rgb(int r, int g, int b)
 {
-    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
-           (static_cast<std::uint32_t>(b) << 16);
+    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) | (static_cast<std::uint32_t>(b) << 16);
 }
 
-} // namespace dovetint::testing
+}  // namespace dovetint::testing

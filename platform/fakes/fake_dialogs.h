@@ -13,12 +13,12 @@ namespace platform {
 class FakeDialogs final : public IDialogs {
 public:
     struct Shown {
-        QString kind;      // "error", "message", "yesno", "colour", "font", "modal"
-        QString caption;   // a modal dialog's window title
+        QString kind;  // "error", "message", "yesno", "colour", "font", "modal"
+        QString caption;  // a modal dialog's window title
         QString text;
         MessageIcon icon = MessageIcon::None;
         QColor initialColour;
-        QRect geometry;    // where a modal dialog was when it was shown
+        QRect geometry;  // where a modal dialog was when it was shown
     };
     std::vector<Shown> shown;
 
@@ -29,7 +29,10 @@ public:
     std::deque<int> modalAnswers;  // QDialog::Rejected when empty
     std::vector<QUrl> openedUrls;
 
-    void error(QWidget*, const QString& text) override { shown.push_back({"error", {}, text, MessageIcon::Error, {}, {}}); }
+    void error(QWidget*, const QString& text) override
+    {
+        shown.push_back({"error", {}, text, MessageIcon::Error, {}, {}});
+    }
     void message(QWidget*, const QString& caption, const QString& text, MessageIcon icon) override
     {
         shown.push_back({"message", caption, text, icon, {}, {}});
@@ -87,4 +90,4 @@ public:
     }
 };
 
-} // namespace platform
+}  // namespace platform

@@ -65,4 +65,4 @@ private:
     std::map<const QWidget*, bool> state_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -33,4 +33,4 @@ private:
     bool hidden_ = false;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -6,7 +6,8 @@
 namespace platform {
 
 FakeScreen::FakeScreen(QSize size)
-    : image(size, QImage::Format_RGB32), work(QPoint(0, 0), size), monitorList{Monitor::scaled(QRect(QPoint(0, 0), size), 1.0)}
+    : image(size, QImage::Format_RGB32),
+      work(QPoint(0, 0), size), monitorList{Monitor::scaled(QRect(QPoint(0, 0), size), 1.0)}
 {
     image.fill(Qt::black);
 }
@@ -97,4 +98,4 @@ bool FakeScreen::mayHaveChanged(const QRect& r, ScreenMark& mark)
     return changes_.mayHaveChanged(r, mark);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -67,4 +67,4 @@ private:
     bool wakePosted_ = false;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -20,4 +20,4 @@ struct FakeServices {
     Services services() { return Services{screen, pointer, placement, dialogs, programDir}; }
 };
 
-} // namespace platform
+}  // namespace platform

@@ -25,7 +25,10 @@ struct PointCase {
     QPoint device;
 };
 
-void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PointCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DevicePixel : public ::testing::TestWithParam<PointCase> {};
 
@@ -57,9 +60,8 @@ const PointCase kPoints[] = {
     {"first_monitor_scaled_beside_it", &kTwo, {320.5, 100}, {641, 200}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DevicePixel, ::testing::ValuesIn(kPoints), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Cases, DevicePixel, ::testing::ValuesIn(kPoints),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Coordinates, ScreenRectanglesConvertBothWays)
 {
@@ -111,9 +113,12 @@ struct MatchCase {
     std::vector<Monitor> expected;
 };
 
-void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MatchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-} // namespace
+}  // namespace
 
 namespace platform {
 void PrintTo(const Monitor& m, std::ostream* os)
@@ -125,7 +130,7 @@ void PrintTo(const Monitor& m, std::ostream* os)
     rect(m.device);
     *os << "}";
 }
-} // namespace platform
+}  // namespace platform
 
 namespace {
 
@@ -181,8 +186,7 @@ const MatchCase kMatches[] = {
      {Monitor::scaled(kLeft, 1.0), Monitor::scaled(kRight, 1.0)}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, MonitorMatch, ::testing::ValuesIn(kMatches), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Cases, MonitorMatch, ::testing::ValuesIn(kMatches),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -92,7 +92,10 @@ struct YesNoCase {
     bool answer;
 };
 
-void PrintTo(const YesNoCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const YesNoCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class QtDialogsYesNo : public QtDialogsTest, public ::testing::WithParamInterface<YesNoCase> {};
 
@@ -108,8 +111,7 @@ TEST_P(QtDialogsYesNo, AnswersAsPressed)
         else
             box->button(c.press)->click();
     });
-    EXPECT_EQ(dialogs.askYesNo(&owner, QStringLiteral("?"), QStringLiteral("Clear?"), MessageIcon::Question),
-              c.answer);
+    EXPECT_EQ(dialogs.askYesNo(&owner, QStringLiteral("?"), QStringLiteral("Clear?"), MessageIcon::Question), c.answer);
     EXPECT_EQ(icon, QMessageBox::Question);
 }
 
@@ -150,12 +152,15 @@ TEST_F(QtDialogsTest, CancelledColourDialogGivesNothing)
 struct FontCase {
     const char* name;
     QColor initial;
-    int pick;            // index to choose in the colour list, -1 to keep
-    const char* shown;   // the entry shown when the dialog opens
+    int pick;  // index to choose in the colour list, -1 to keep
+    const char* shown;  // the entry shown when the dialog opens
     QColor chosen;
 };
 
-void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FontCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class QtDialogsFont : public QtDialogsTest, public ::testing::WithParamInterface<FontCase> {};
 
@@ -226,4 +231,4 @@ TEST_F(QtDialogsTest, ShowModalRunsTheDialogWhereItIsAndGivesItsResult)
     EXPECT_EQ(dialogs.showModal(box), QDialog::Rejected);
 }
 
-} // namespace
+}  // namespace

@@ -18,7 +18,7 @@ TEST(FakeScreen, PixelsAndGrabsComeFromTheImageWithBlackOffScreen)
     QImage out;
     ASSERT_TRUE(screen.grab(QRect(-5, -5, 10, 10), out));
     EXPECT_EQ(out.size(), QSize(10, 10));
-    EXPECT_EQ(platform::fromQRgb(out.pixel(0, 0)) & 0xFFFFFF, 0u);       // off the screen
+    EXPECT_EQ(platform::fromQRgb(out.pixel(0, 0)) & 0xFFFFFF, 0u);  // off the screen
     EXPECT_EQ(platform::fromQRgb(out.pixel(5, 5)) & 0xFFFFFF, 0x00332211u);  // screen (0, 0)
     EXPECT_EQ(screen.grabs, 1);
     EXPECT_EQ(screen.desktop(), QRect(0, 0, 100, 80));
@@ -29,7 +29,8 @@ TEST(FakeScreen, SeveralMonitorsMakeOneDesktopWithNegativeOffsets)
 {
     // The primary monitor scaled 2 at the origin, a second one left of and above it.
     FakeScreen screen;
-    screen.setMonitors({Monitor::scaled(QRect(0, 0, 640, 512), 2.0), Monitor::scaled(QRect(-800, -100, 800, 600), 1.0)});
+    screen.setMonitors(
+        {Monitor::scaled(QRect(0, 0, 640, 512), 2.0), Monitor::scaled(QRect(-800, -100, 800, 600), 1.0)});
     EXPECT_EQ(screen.desktop(), QRect(QPoint(-800, -100), QPoint(1279, 1023)));
     EXPECT_EQ(screen.geometry(), QRect(0, 0, 1280, 1024));
     EXPECT_EQ(screen.workArea(), QRect(0, 0, 1280, 1024));

@@ -18,7 +18,10 @@ struct IntCase {
     std::optional<int> value;
 };
 
-void PrintTo(const IntCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IntCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ParseInteger : public ::testing::TestWithParam<IntCase> {};
 
@@ -105,8 +108,8 @@ TEST_F(IniFileTest, WritesKeepOtherLinesAndAppendInPlace)
 {
     writeFile("; a comment\r\n[One]\r\nkeep=yes\r\n\r\n[Two]\r\nb=2\r\n");
     IniFile ini(path());
-    ini.writeInteger("One", "new", 1);   // end of its section, before the blank line
-    ini.writeInteger("two", "B", 3);     // replaced where it stands, the file's spelling kept
+    ini.writeInteger("One", "new", 1);  // end of its section, before the blank line
+    ini.writeInteger("two", "B", 3);  // replaced where it stands, the file's spelling kept
     ini.writeString("Three", "c", "x");  // new section at the end
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(readFile(), "; a comment\r\n[One]\r\nkeep=yes\r\nnew=1\r\n\r\n[Two]\r\nb=3\r\n[Three]\r\nc=x\r\n");
@@ -123,7 +126,10 @@ struct BytesCase {
     QByteArray after;
 };
 
-void PrintTo(const BytesCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BytesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class IniFileBytes : public ::testing::TestWithParam<BytesCase> {};
 
@@ -144,15 +150,14 @@ const QByteArray kCp1251Comment("; \xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8");
 
 const BytesCase kBytesCases[] = {
     {"key_keeps_its_letter_case", "[zoom]\r\nZOOM=5\r\n", "Zoom", "Zoom", "7", "[zoom]\r\nZOOM=7\r\n"},
-    {"cp1251_comment_survives", kCp1251Comment + "\r\n[Color]\r\nColor=$00000000\r\n", "Color", "Color",
-     "$00FF901E", kCp1251Comment + "\r\n[Color]\r\nColor=$00FF901E\r\n"},
+    {"cp1251_comment_survives", kCp1251Comment + "\r\n[Color]\r\nColor=$00000000\r\n", "Color", "Color", "$00FF901E",
+     kCp1251Comment + "\r\n[Color]\r\nColor=$00FF901E\r\n"},
     {"cp1251_value_of_another_key_survives", "[A]\nname=\xEA\xF0\xE0\xF1\xED\xFB\xE9\nx=1\n", "A", "x", "2",
      "[A]\nname=\xEA\xF0\xE0\xF1\xED\xFB\xE9\nx=2\n"},
     {"cp1251_section_is_not_ours", "[\xD6\xE2\xE5\xF2]\nk=1\n[A]\nk=1\n", "A", "k", "2",
      "[\xD6\xE2\xE5\xF2]\nk=1\n[A]\nk=2\n"},
     {"each_line_keeps_its_ending", "[A]\r\nx=1\n[B]\r\ny=2\n", "A", "x", "3", "[A]\r\nx=3\n[B]\r\ny=2\n"},
-    {"new_key_ends_as_the_line_before", "[A]\r\nx=1\r\n[B]\ny=2\n", "A", "z", "1",
-     "[A]\r\nx=1\r\nz=1\r\n[B]\ny=2\n"},
+    {"new_key_ends_as_the_line_before", "[A]\r\nx=1\r\n[B]\ny=2\n", "A", "z", "1", "[A]\r\nx=1\r\nz=1\r\n[B]\ny=2\n"},
     {"new_section_after_a_last_line_without_ending", "[A]\r\nx=1", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
     {"same_text_leaves_the_line", "[A]\nx = 5 \t\n", "A", "x", "5", "[A]\nx = 5 \t\n"},
     {"blanks_round_the_equals_sign_stay", "[A]\nx = 5\n", "a", "X", "6", "[A]\nx = 6\n"},
@@ -235,8 +240,7 @@ TEST_F(IniFileTest, SaveCutShortLikeAFullDiskKeepsTheOldFile)
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(readFile(), "[A]\nb=1\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{name});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
 }
 
-} // namespace
+}  // namespace

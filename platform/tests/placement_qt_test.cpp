@@ -141,4 +141,4 @@ TEST_F(Placement, AFramelessWindowIsItsOwnFrame)
     EXPECT_EQ(w->geometry(), QRect(70, 80, 200, 120));
 }
 
-} // namespace
+}  // namespace

@@ -65,8 +65,7 @@ std::optional<QRect> serverFrame(QWidget* w)
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, g->root, 0, 0), nullptr));
     if (!t)
         return std::nullopt;
-    return QRect(t->dst_x - int(e[0]), t->dst_y - int(e[2]), g->width + int(e[0] + e[1]),
-                 g->height + int(e[2] + e[3]));
+    return QRect(t->dst_x - int(e[0]), t->dst_y - int(e[2]), g->width + int(e[0] + e[1]), g->height + int(e[2] + e[3]));
 }
 
 // Shows nothing itself: waits until the window is on the screen and its frame
@@ -147,8 +146,7 @@ TEST_P(EveryKind, FramePlacedBeforeTheFirstShowLandsThere)
 const KindCase kKinds[] = {
     {"normal", Qt::Window, false},
     {"normal_on_top", Qt::Window, true},
-    {"tool_window",
-     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, false},
+    {"tool_window", Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryKind, ::testing::ValuesIn(kKinds),
@@ -213,4 +211,4 @@ TEST_F(PlacementX11, FramesPlacedSideBySideMeet)
     EXPECT_EQ(r->top(), l->top());
 }
 
-} // namespace
+}  // namespace

@@ -56,13 +56,14 @@ const ReadCase kReadCases[] = {
      "#336699"},
     {"crlf_lines", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\r\n\"LastCode\"=\"#336699\"\r\n",
      "#336699"},
-    {"key_and_name_any_case", "REGEDIT4\n[hkey_current_user\\SOFTWARE\\KVT\\cindervale2k]\n\"lastcode\"=\"zzz\"\n", "zzz"},
+    {"key_and_name_any_case", "REGEDIT4\n[hkey_current_user\\SOFTWARE\\KVT\\cindervale2k]\n\"lastcode\"=\"zzz\"\n",
+     "zzz"},
     {"escapes", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"a\\\\b\\\"c\"\n",
      "a\\b\"c"},
     {"blanks_kept", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"  T \"\n", "  T "},
     {"empty_string", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"\"\n", ""},
-    {"hex1_string_to_nul", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=hex(1):41,42,00,43\n",
-     "AB"},
+    {"hex1_string_to_nul",
+     "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=hex(1):41,42,00,43\n", "AB"},
     {"dword_is_default", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=dword:00000001\n",
      "DEF"},
     {"binary_is_default", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=hex:23,30,30\n",
@@ -93,7 +94,8 @@ TEST_F(RegistryFile, MissingFileGivesDefaultAndWriteCreatesFolderAndFile)
 {
     EXPECT_EQ(read(QStringLiteral("OnTop"), QStringLiteral("F")), QStringLiteral("F"));
     write(QStringLiteral("OnTop"), QStringLiteral("T"));
-    EXPECT_EQ(readFile(), QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"OnTop\"=\"T\"\n"));
+    EXPECT_EQ(readFile(),
+              QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"OnTop\"=\"T\"\n"));
     EXPECT_EQ(read(QStringLiteral("OnTop")), QStringLiteral("T"));
 }
 
@@ -134,7 +136,10 @@ struct LineEndCase {
     const char* value;  // "OnTop" or "LastCode", written as "T" or "#1E90FF"
     const char* expected;
 };
-void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RegistryLineEnds : public RegistryFile, public ::testing::WithParamInterface<LineEndCase> {};
 
@@ -151,22 +156,14 @@ TEST_P(RegistryLineEnds, OnlyTheValueChanges)
 
 #define CV_KEY "[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]"
 const LineEndCase kLineEndCases[] = {
-    {"new_value_among_mixed_ends",
-     "REGEDIT4\n\n" CV_KEY "\r\n\"OnTop\"=\"F\"\n; edited\r\r\n",
-     "LastCode",
+    {"new_value_among_mixed_ends", "REGEDIT4\n\n" CV_KEY "\r\n\"OnTop\"=\"F\"\n; edited\r\r\n", "LastCode",
      "REGEDIT4\n\n" CV_KEY "\r\n\"OnTop\"=\"F\"\n; edited\r\r\n\"LastCode\"=\"#1E90FF\"\r\n"},
-    {"replaced_value_keeps_its_end",
-     "REGEDIT4\r\n\r\n" CV_KEY "\r\n\"OnTop\"=\"F\"\n\"LastCode\"=\"#000000\"\r\n",
-     "OnTop",
-     "REGEDIT4\r\n\r\n" CV_KEY "\r\n\"OnTop\"=\"T\"\n\"LastCode\"=\"#000000\"\r\n"},
-    {"last_line_without_end_gets_the_files",
-     "REGEDIT4\r\n\r\n" CV_KEY "\r\n\"OnTop\"=\"F\"",
-     "LastCode",
+    {"replaced_value_keeps_its_end", "REGEDIT4\r\n\r\n" CV_KEY "\r\n\"OnTop\"=\"F\"\n\"LastCode\"=\"#000000\"\r\n",
+     "OnTop", "REGEDIT4\r\n\r\n" CV_KEY "\r\n\"OnTop\"=\"T\"\n\"LastCode\"=\"#000000\"\r\n"},
+    {"last_line_without_end_gets_the_files", "REGEDIT4\r\n\r\n" CV_KEY "\r\n\"OnTop\"=\"F\"", "LastCode",
      "REGEDIT4\r\n\r\n" CV_KEY "\r\n\"OnTop\"=\"F\"\r\n\"LastCode\"=\"#1E90FF\"\r\n"},
     // A last line ending in a CR without a line feed keeps its CR.
-    {"carriage_return_before_a_missing_end_stays",
-     "not a registry file\r",
-     "LastCode",
+    {"carriage_return_before_a_missing_end_stays", "not a registry file\r", "LastCode",
      "REGEDIT4\n\nnot a registry file\r\n\n" CV_KEY "\n\"LastCode\"=\"#1E90FF\"\n"},
     // A hand-edited value running on with "\" straight into the next key: the
     // key line is that key's, not the value's, and stays.
@@ -193,8 +190,7 @@ TEST_F(RegistryFile, TextRoundTripsThroughFile)
 // Texts a quoted string cannot hold on its one line.
 TEST_F(RegistryFile, LineBreaksAndNulsKeepTheFileWhole)
 {
-    const QString texts[] = {QStringLiteral("two\nlines"), QStringLiteral("cr\rlf"),
-                             QString::fromUtf8("ab\0cd", 5)};
+    const QString texts[] = {QStringLiteral("two\nlines"), QStringLiteral("cr\rlf"), QString::fromUtf8("ab\0cd", 5)};
     const QString expected[] = {texts[0], texts[1], QStringLiteral("ab")};
     for (int i = 0; i < 3; ++i) {
         write(QStringLiteral("LastCode"), texts[i]);
@@ -204,7 +200,8 @@ TEST_F(RegistryFile, LineBreaksAndNulsKeepTheFileWhole)
         EXPECT_EQ(readFile().count("LastCode"), 1) << readFile().toStdString();
     }
     // A quoted string that holds a NUL byte reads up to it.
-    const char withNul[] = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"#12\0" "34\"\n";
+    const char withNul[] = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"#12\0"
+                           "34\"\n";
     writeFile(QByteArray(withNul, sizeof withNul - 1));
     EXPECT_EQ(read(QStringLiteral("LastCode")), QStringLiteral("#12"));
 }
@@ -319,4 +316,4 @@ const FolderCase kFolderCases[] = {
 INSTANTIATE_TEST_SUITE_P(Environments, ConfigFolder, ::testing::ValuesIn(kFolderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -52,4 +52,4 @@ TEST_F(RegistryPath, WithoutHomeTheUserDatabaseGivesTheFolder)
               QString::fromLocal8Bit(pw->pw_dir) + QStringLiteral("/.config/kvt/Cindervale2k.reg"));
 }
 
-} // namespace
+}  // namespace

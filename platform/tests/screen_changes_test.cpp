@@ -30,7 +30,7 @@ TEST(ScreenChanges, AChangeShowsOnceWhereItMeetsTheRectangle)
     EXPECT_TRUE(changes.mayHaveChanged(kSquare, mark));
     EXPECT_FALSE(changes.mayHaveChanged(kSquare, mark)) << "already looked at";
     changes.record(QRect(196, 100, 10, 10));  // just right of it
-    changes.record(QRect(0, 0, 1280, 100));   // just above it
+    changes.record(QRect(0, 0, 1280, 100));  // just above it
     EXPECT_FALSE(changes.mayHaveChanged(kSquare, mark));
     changes.record(QRect());  // an empty report changes nothing
     EXPECT_FALSE(changes.mayHaveChanged(kSquare, mark));
@@ -63,4 +63,4 @@ TEST(ScreenChanges, AMarkOlderThanTheLogAnswersMaybe)
     EXPECT_FALSE(changes.mayHaveChanged(kSquare, mark));
 }
 
-} // namespace
+}  // namespace

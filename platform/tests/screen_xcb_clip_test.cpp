@@ -36,10 +36,10 @@ const ClipCase kClipCases[] = {
     {"AboveTheScreen", QRect(0, -96, 96, 96), kScreen, QRect(), QPoint(), false},
     {"LastPixel", QRect(1279, 1023, 1, 1), kScreen, QRect(1279, 1023, 1, 1), QPoint(0, 0), true},
     {"EmptyRequest", QRect(10, 10, 0, 5), kScreen, QRect(), QPoint(), false},
-    {"ScreenNotAtOrigin", QRect(1900, 0, 40, 40), QRect(1920, 0, 1280, 1024), QRect(1920, 0, 20, 40),
-     QPoint(20, 0), false},
-    {"ExtremeCoordinates", QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)), kScreen, QRect(),
-     QPoint(), false},
+    {"ScreenNotAtOrigin", QRect(1900, 0, 40, 40), QRect(1920, 0, 1280, 1024), QRect(1920, 0, 20, 40), QPoint(20, 0),
+     false},
+    {"ExtremeCoordinates", QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)), kScreen, QRect(), QPoint(),
+     false},
     {"FarAwayRightEdge", QRect(QPoint(INT_MAX - 5, 0), QPoint(INT_MAX, 5)), kScreen, QRect(), QPoint(), false},
 };
 
@@ -72,17 +72,24 @@ struct RowCase {
 
 const RowCase kRowCases[] = {
     // Depth 24 at 32 bits per pixel: the top byte is whatever the server left there.
-    {"Depth24In32LsbDropsTopByte", {32, false, 0xFF0000, 0xFF00, 0xFF},
+    {"Depth24In32LsbDropsTopByte",
+     {32, false, 0xFF0000, 0xFF00, 0xFF},
      {0x56, 0x34, 0x12, 0xAB, 0xFF, 0xFF, 0xFF, 0x00},
      {0xFF123456u, 0xFFFFFFFFu}},
     {"Depth32MsbFirst", {32, true, 0xFF0000, 0xFF00, 0xFF}, {0x7F, 0x12, 0x34, 0x56}, {0xFF123456u}},
-    {"Packed24Lsb", {24, false, 0xFF0000, 0xFF00, 0xFF}, {0x56, 0x34, 0x12, 0x03, 0x02, 0x01},
+    {"Packed24Lsb",
+     {24, false, 0xFF0000, 0xFF00, 0xFF},
+     {0x56, 0x34, 0x12, 0x03, 0x02, 0x01},
      {0xFF123456u, 0xFF010203u}},
     {"SwappedMasksBgr", {32, false, 0xFF, 0xFF00, 0xFF0000}, {0x12, 0x34, 0x56, 0x00}, {0xFF123456u}},
     // 5-6-5: full channels become 255, green 32 of 63 becomes 129.
-    {"Rgb565", {16, false, 0xF800, 0x07E0, 0x001F}, {0xFF, 0xFF, 0x00, 0x04, 0x1F, 0x00},
+    {"Rgb565",
+     {16, false, 0xF800, 0x07E0, 0x001F},
+     {0xFF, 0xFF, 0x00, 0x04, 0x1F, 0x00},
      {0xFFFFFFFFu, 0xFF008100u, 0xFF0000FFu}},
-    {"Rgb30TakesTopEightBits", {32, false, 0x3FF00000, 0x000FFC00, 0x000003FF}, {0xFF, 0xFF, 0xFF, 0xFF},
+    {"Rgb30TakesTopEightBits",
+     {32, false, 0x3FF00000, 0x000FFC00, 0x000003FF},
+     {0xFF, 0xFF, 0xFF, 0xFF},
      {0xFFFFFFFFu}},
 };
 
@@ -103,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ConvertRow, ::testing::ValuesIn(kRowCases),
 
 TEST(PixelLayoutSupport, RefusesWhatConvertRowCannotRead)
 {
-    EXPECT_FALSE(platform::xcbgrab::supported({8, false, 0xE0, 0x1C, 0x03}));          // palette depths
-    EXPECT_FALSE(platform::xcbgrab::supported({32, false, 0, 0xFF00, 0xFF}));           // no red
-    EXPECT_FALSE(platform::xcbgrab::supported({32, false, 0xF0F000, 0xFF00, 0xFF}));    // overlapping
-    EXPECT_FALSE(platform::xcbgrab::supported({16, false, 0xFF0000, 0xFF00, 0xFF}));    // mask beyond 16 bits
+    EXPECT_FALSE(platform::xcbgrab::supported({8, false, 0xE0, 0x1C, 0x03}));  // palette depths
+    EXPECT_FALSE(platform::xcbgrab::supported({32, false, 0, 0xFF00, 0xFF}));  // no red
+    EXPECT_FALSE(platform::xcbgrab::supported({32, false, 0xF0F000, 0xFF00, 0xFF}));  // overlapping
+    EXPECT_FALSE(platform::xcbgrab::supported({16, false, 0xFF0000, 0xFF00, 0xFF}));  // mask beyond 16 bits
     EXPECT_FALSE(platform::xcbgrab::supported({32, false, 0xFF0F00, 0x00F000, 0xFF}));  // holes in a mask
 }
 
-} // namespace
+}  // namespace

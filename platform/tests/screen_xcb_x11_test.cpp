@@ -73,9 +73,8 @@ public:
         win = xcb_generate_id(conn);
         const std::uint32_t values[] = {0, 1, XCB_EVENT_MASK_EXPOSURE};
         xcb_create_window(conn, XCB_COPY_FROM_PARENT, win, s->root, std::int16_t(where.x()), std::int16_t(where.y()),
-                          std::uint16_t(where.width()), std::uint16_t(where.height()), 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual,
-                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+                          std::uint16_t(where.width()), std::uint16_t(where.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          s->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
         xcb_map_window(conn, win);
         xcb_flush(conn);
         while (xcb_generic_event_t* e = xcb_wait_for_event(conn)) {
@@ -100,9 +99,8 @@ public:
         for (int y = 0; y < rect.height(); ++y) {
             for (int x = 0; x < rect.width(); ++x)
                 row[std::size_t(x)] = pattern(x, y, shift);
-            xcb_put_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, win, gc, std::uint16_t(rect.width()), 1, 0,
-                          std::int16_t(y), 0, depth, std::uint32_t(row.size() * 4),
-                          reinterpret_cast<const std::uint8_t*>(row.data()));
+            xcb_put_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, win, gc, std::uint16_t(rect.width()), 1, 0, std::int16_t(y),
+                          0, depth, std::uint32_t(row.size() * 4), reinterpret_cast<const std::uint8_t*>(row.data()));
         }
         std::free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));  // round trip: drawn
     }
@@ -150,7 +148,8 @@ std::vector<QRect> expectedMonitors()
     for (const QString& m : given.split(QLatin1Char(','))) {
         const QRegularExpressionMatch g = re.match(m);
         if (g.hasMatch())
-            out.emplace_back(g.captured(3).toInt(), g.captured(4).toInt(), g.captured(1).toInt(), g.captured(2).toInt());
+            out.emplace_back(g.captured(3).toInt(), g.captured(4).toInt(), g.captured(1).toInt(),
+                             g.captured(2).toInt());
     }
     return out;
 }
@@ -187,8 +186,7 @@ protected:
         }
         xcb_disconnect(c);
         middle = std::make_unique<PatternWindow>(QRect(200, 150, 300, 220));
-        corner = std::make_unique<PatternWindow>(
-            QRect(screenRect.width() - 40, screenRect.height() - 30, 40, 30));
+        corner = std::make_unique<PatternWindow>(QRect(screenRect.width() - 40, screenRect.height() - 30, 40, 30));
     }
     static void TearDownTestSuite()
     {
@@ -229,8 +227,8 @@ protected:
                     continue;
                 const std::uint32_t got = platform::fromQRgb(img.pixel(x, y)) & 0xFFFFFFu;
                 if (got != expected(p)) {
-                    ADD_FAILURE() << "at " << p.x() << "," << p.y() << std::hex << " got 0x" << got
-                                  << " expected 0x" << expected(p);
+                    ADD_FAILURE() << "at " << p.x() << "," << p.y() << std::hex << " got 0x" << got << " expected 0x"
+                                  << expected(p);
                     ++wrong;
                 }
                 EXPECT_EQ(img.pixel(x, y) >> 24, 0xFFu);
@@ -277,8 +275,8 @@ TEST_P(XcbScreenOnX, GrabsLeavingTheScreenAreBlackOutside)
 {
     const QRect rects[] = {
         QRect(screenRect.width() - 48, screenRect.height() - 48, 96, 96),  // bottom-right corner
-        QRect(-48, -48, 96, 96),                                           // top-left corner
-        QRect(screenRect.width(), 0, 30, 30),                              // wholly off the screen
+        QRect(-48, -48, 96, 96),  // top-left corner
+        QRect(screenRect.width(), 0, 30, 30),  // wholly off the screen
     };
     QImage img;
     for (const QRect& r : rects) {
@@ -577,8 +575,7 @@ TEST_P(ChangesOnX, APaintUnderTheSquareShowsAndNothingElseDoes)
     under.paint(1);
     sync();
     EXPECT_TRUE(look()) << "painted again";
-    EXPECT_EQ(platform::fromQRgb(img.pixel(inside)) & 0xFFFFFFu,
-              platform::fromQRgb(pattern(3, 4, 1)));
+    EXPECT_EQ(platform::fromQRgb(img.pixel(inside)) & 0xFFFFFFu, platform::fromQRgb(pattern(3, 4, 1)));
     beside.paint(1);
     sync();
     EXPECT_EQ(look(), !watching) << "the window beside painted again";
@@ -673,4 +670,4 @@ TEST(XcbScreenNoServer, AnUnreachableDisplayIsNotOkAndReadsBlack)
     EXPECT_EQ(img.pixel(2, 2) & 0xFFFFFFu, 0u);
 }
 
-} // namespace
+}  // namespace

@@ -13,7 +13,7 @@ namespace {
 using test_rows::operator<<;
 
 const QRect kPrimary(0, 0, 1280, 1024);
-const QRect kRightWide(1280, 0, 1920, 1200);   // taller than the primary
+const QRect kRightWide(1280, 0, 1920, 1200);  // taller than the primary
 const QRect kLeftOfPrimary(-1920, 0, 1920, 1080);
 
 // A 400 x 250 frame with a 20-pixel title bar unless the row says otherwise.
@@ -69,4 +69,4 @@ TEST(KeepOnScreen, TieGoesToTheScreenListedFirst)
     EXPECT_EQ(keepOnScreen(QRect(1300, 100, 400, 250), screens, 20), QPoint(600, 100));
 }
 
-} // namespace
+}  // namespace

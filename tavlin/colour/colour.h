@@ -12,9 +12,18 @@ namespace tavlin {
 
 using Colour = std::uint32_t;
 
-constexpr int Red(Colour c) { return static_cast<int>(c & 0xFFu); }
-constexpr int Green(Colour c) { return static_cast<int>((c >> 8) & 0xFFu); }
-constexpr int Blue(Colour c) { return static_cast<int>((c >> 16) & 0xFFu); }
+constexpr int Red(Colour c)
+{
+    return static_cast<int>(c & 0xFFu);
+}
+constexpr int Green(Colour c)
+{
+    return static_cast<int>((c >> 8) & 0xFFu);
+}
+constexpr int Blue(Colour c)
+{
+    return static_cast<int>((c >> 16) & 0xFFu);
+}
 // Components are taken as their low 8 bits; the top byte is 0.
 constexpr Colour MakeColour(int r, int g, int b)
 {
@@ -22,4 +31,4 @@ constexpr Colour MakeColour(int r, int g, int b)
            ((static_cast<Colour>(b) & 0xFFu) << 16);
 }
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -59,7 +59,7 @@ void SetEditText(QLineEdit* edit, const QString& text)
         edit->setText(text);
 }
 
-} // namespace
+}  // namespace
 
 ColourPanel::ColourPanel(QWidget* parent) : QFrame(parent)
 {
@@ -127,8 +127,8 @@ ColourGroup::ColourGroup(QWidget* form, platform::IDialogs& dialogs, const bool&
     p.setColor(QPalette::Text, QColor(0, 0, 128));
     EditColor->setPalette(p);
 
-    ToolBar7 = MakeToolBar(this, QRect(4, 154, 193, 30), 40,
-                           {&ToolButton7, &ToolButton9, &ToolButton11, &ToolButton13});
+    ToolBar7 =
+        MakeToolBar(this, QRect(4, 154, 193, 30), 40, {&ToolButton7, &ToolButton9, &ToolButton11, &ToolButton13});
     ToolButton7->setToolTip(QStringLiteral("Выравнить до WebSafe"));
     ToolButton7->setIcon(icons::WebSafe());
     ToolButton9->setToolTip(QStringLiteral("Светлее"));
@@ -139,11 +139,20 @@ ColourGroup::ColourGroup(QWidget* form, platform::IDialogs& dialogs, const bool&
     ToolButton13->setIcon(icons::Copy());
 
     // The controls go by their names, so tests find them without reaching in here.
-    const std::pair<QWidget*, const char*> names[] = {
-        {Panel1, "Panel1"}, {TrackBar1, "TrackBar1"}, {TrackBar2, "TrackBar2"}, {TrackBar3, "TrackBar3"},
-        {ER, "ER"}, {EG, "EG"}, {EB, "EB"}, {ComboBox, "ComboBox"}, {EditColor, "EditColor"},
-        {ToolBar7, "ToolBar7"}, {ToolButton7, "ToolButton7"}, {ToolButton9, "ToolButton9"},
-        {ToolButton11, "ToolButton11"}, {ToolButton13, "ToolButton13"}};
+    const std::pair<QWidget*, const char*> names[] = {{Panel1, "Panel1"},
+                                                      {TrackBar1, "TrackBar1"},
+                                                      {TrackBar2, "TrackBar2"},
+                                                      {TrackBar3, "TrackBar3"},
+                                                      {ER, "ER"},
+                                                      {EG, "EG"},
+                                                      {EB, "EB"},
+                                                      {ComboBox, "ComboBox"},
+                                                      {EditColor, "EditColor"},
+                                                      {ToolBar7, "ToolBar7"},
+                                                      {ToolButton7, "ToolButton7"},
+                                                      {ToolButton9, "ToolButton9"},
+                                                      {ToolButton11, "ToolButton11"},
+                                                      {ToolButton13, "ToolButton13"}};
     for (const auto& [w, name] : names)
         w->setObjectName(QLatin1String(name));
 
@@ -252,9 +261,18 @@ void ColourGroup::componentKeyUp(QLineEdit* box)
     Q_EMIT colourChosen(MakeColour(value[2], value[1], value[0]));
 }
 
-void ColourGroup::ERKeyUp() { componentKeyUp(ER); }
-void ColourGroup::EGKeyUp() { componentKeyUp(EG); }
-void ColourGroup::EBKeyUp() { componentKeyUp(EB); }
+void ColourGroup::ERKeyUp()
+{
+    componentKeyUp(ER);
+}
+void ColourGroup::EGKeyUp()
+{
+    componentKeyUp(EG);
+}
+void ColourGroup::EBKeyUp()
+{
+    componentKeyUp(EB);
+}
 
 void ColourGroup::editSliders(int (*edit)(int))
 {
@@ -267,9 +285,18 @@ void ColourGroup::editSliders(int (*edit)(int))
     Q_EMIT colourChosen(MakeColour(TrackBar1->value(), TrackBar2->value(), TrackBar3->value()));
 }
 
-void ColourGroup::ToolButton7Click() { editSliders(&WebSafe); }
-void ColourGroup::ToolButton9Click() { editSliders(&Lighter); }
-void ColourGroup::ToolButton11Click() { editSliders(&Darker); }
+void ColourGroup::ToolButton7Click()
+{
+    editSliders(&WebSafe);
+}
+void ColourGroup::ToolButton9Click()
+{
+    editSliders(&Lighter);
+}
+void ColourGroup::ToolButton11Click()
+{
+    editSliders(&Darker);
+}
 
 void ColourGroup::Invertcolor1Click()
 {

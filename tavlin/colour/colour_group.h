@@ -103,8 +103,8 @@ private:
     QComboBox* ComboBox;
     QLineEdit* EditColor;
     QWidget* ToolBar7;
-    QToolButton* ToolButton7;   // web-safe snap
-    QToolButton* ToolButton9;   // lighter
+    QToolButton* ToolButton7;  // web-safe snap
+    QToolButton* ToolButton9;  // lighter
     QToolButton* ToolButton11;  // darker
     QToolButton* ToolButton13;  // copy
 };

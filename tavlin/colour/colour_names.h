@@ -27,4 +27,4 @@ std::string_view ColorNameAt(int index);
 // Colour of entry `index`; empty outside 0..139 (-1: nothing chosen).
 std::optional<Colour> ColorValueAt(int index);
 
-} // namespace tavlin
+}  // namespace tavlin

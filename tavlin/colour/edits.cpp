@@ -14,7 +14,7 @@ bool KeyFilterPasses(char32_t ch, std::u16string_view text, int caret)
     const auto comma = text.find(u',');
     if (comma == std::u16string_view::npos)
         return true;
-    const long long p = static_cast<long long>(comma) + 1; // 1-based
+    const long long p = static_cast<long long>(comma) + 1;  // 1-based
     const long long length = static_cast<long long>(text.size());
     return !(length - p > 1 && caret >= p);
 }
@@ -47,4 +47,4 @@ QString NotIntegerMessage(const QString& text)
     return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
 
-} // namespace tavlin
+}  // namespace tavlin

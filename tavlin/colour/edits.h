@@ -33,4 +33,4 @@ Colour Invert(Colour c);
 // "'<text>' is not a valid integer value".
 QString NotIntegerMessage(const QString& text);
 
-} // namespace tavlin
+}  // namespace tavlin

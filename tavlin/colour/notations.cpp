@@ -16,14 +16,17 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace {
 
-int Clamp255(int v) { return std::clamp(v, 0, 255); }
+int Clamp255(int v)
+{
+    return std::clamp(v, 0, 255);
+}
 
 // num / den rounded to the nearest integer, ties to the even one; den > 0.
 int RoundHalfEven(long long num, long long den)
 {
     long long q = num / den;
     long long r = num % den;
-    if (r < 0) { // make q the floor and r the non-negative remainder
+    if (r < 0) {  // make q the floor and r the non-negative remainder
         --q;
         r += den;
     }
@@ -64,14 +67,17 @@ std::string Hex3(int a, int b, int c)
 }
 
 // 100 * c / 255 rounded to nearest; 20c/51 is never exactly halfway.
-int Percent(int c) { return (40 * c + 51) / 102; }
+int Percent(int c)
+{
+    return (40 * c + 51) / 102;
+}
 
 constexpr std::array<const char*, kNotationCount> kNames = {
     "HTML",      "Delphi",    "C++",       "VBasic",    "RGB (dec)", "RGB (hex)", "RGB (%%)",
     "HLS (dec)", "HLS (hex)", "CMY (dec)", "CMY (hex)", "YUV (dec)", "YIQ (dec)",
 };
 
-} // namespace
+}  // namespace
 
 std::string HexOfColor(Colour value)
 {
@@ -184,4 +190,4 @@ std::string NotationText(int index, Colour value)
     return NotationText(index, value, Convert(Red(value), Green(value), Blue(value)));
 }
 
-} // namespace tavlin
+}  // namespace tavlin

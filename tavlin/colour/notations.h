@@ -75,4 +75,4 @@ std::string NotationText(int index, Colour value, const Conversions& conv);
 // Convenience: computes the conversions itself.
 std::string NotationText(int index, Colour value);
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -68,7 +68,7 @@ void paintHandle(QPainter& p, const QRect& r)
     p.fillRect(r.adjusted(1, 1, -1, -1), QColor::fromRgb(kHandleColour));
 }
 
-} // namespace
+}  // namespace
 
 QFont LabelFont()
 {
@@ -94,4 +94,4 @@ void Paint(QPainter& painter, QSize window, int screenWidth)
     painter.restore();
 }
 
-} // namespace tavlin::ruler
+}  // namespace tavlin::ruler

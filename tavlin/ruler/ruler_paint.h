@@ -17,10 +17,10 @@ namespace tavlin::ruler {
 
 constexpr QRgb kBackgroundColour = 0xFFFFFFFF;  // the window colour
 constexpr QRgb kTickColour = 0xFF000000;
-constexpr QRgb kBorderColour = 0xFF000000;       // the thin line along the L's outer edges
-constexpr QRgb kLabelColour = 0xFF000000;        // scale labels: the window text colour
-constexpr QRgb kSizeLabelColour = 0xFF000080;    // navy: the width, "X" and the height
-constexpr QRgb kHandleColour = 0xFFF0F0F0;       // handle face inside its one-pixel frame
+constexpr QRgb kBorderColour = 0xFF000000;  // the thin line along the L's outer edges
+constexpr QRgb kLabelColour = 0xFF000000;  // scale labels: the window text colour
+constexpr QRgb kSizeLabelColour = 0xFF000080;  // navy: the width, "X" and the height
+constexpr QRgb kHandleColour = 0xFFF0F0F0;  // handle face inside its one-pixel frame
 constexpr QRgb kHandleFrameColour = 0xFF000000;
 
 // "Arial", 8 pixels, bold: the scale labels and the size labels alike.
@@ -35,4 +35,4 @@ QFont LabelFont();
 // painter's state is restored on return.
 void Paint(QPainter& painter, QSize window, int screenWidth);
 
-} // namespace tavlin::ruler
+}  // namespace tavlin::ruler

@@ -8,13 +8,13 @@ namespace tavlin::ruler {
 
 namespace {
 
-constexpr int kTickStart = 5;    // n of the first outer tick (position 10)
+constexpr int kTickStart = 5;  // n of the first outer tick (position 10)
 constexpr int kInnerStart = 30;  // n of the first inner tick (position 60)
-constexpr QSize kHandleAcross{10, 28};   // the width handle; the height handle is turned
-constexpr int kHandleInset = 14;         // from the far end of its scale
-constexpr int kHandleOffset = 16;        // from the window's edge along the scale
+constexpr QSize kHandleAcross{10, 28};  // the width handle; the height handle is turned
+constexpr int kHandleInset = 14;  // from the far end of its scale
+constexpr int kHandleOffset = 16;  // from the window's edge along the scale
 
-} // namespace
+}  // namespace
 
 int LabelCount(int screenWidth)
 {
@@ -43,12 +43,9 @@ std::vector<ScaleLabel> ScaleLabels(int screenWidth)
 int TickLength(int n)
 {
     switch (n % 10) {
-    case 0:
-        return 10;
-    case 5:
-        return 8;
-    default:
-        return 6;
+    case 0: return 10;
+    case 5: return 8;
+    default: return 6;
     }
 }
 
@@ -132,32 +129,15 @@ std::optional<QRect> ApplyKey(const QRect& geometry, int key)
 {
     QRect g = geometry;
     switch (key) {
-    case Qt::Key_Left:
-        g.translate(-1, 0);
-        break;
-    case Qt::Key_Right:
-        g.translate(1, 0);
-        break;
-    case Qt::Key_Up:
-        g.translate(0, -1);
-        break;
-    case Qt::Key_Down:
-        g.translate(0, 1);
-        break;
-    case Qt::Key_PageDown:
-        g.setWidth(g.width() + 1);
-        break;
-    case Qt::Key_PageUp:
-        g.setWidth(g.width() - 1);
-        break;
-    case Qt::Key_End:
-        g.setHeight(g.height() + 1);
-        break;
-    case Qt::Key_Home:
-        g.setHeight(g.height() - 1);
-        break;
-    default:
-        return std::nullopt;
+    case Qt::Key_Left: g.translate(-1, 0); break;
+    case Qt::Key_Right: g.translate(1, 0); break;
+    case Qt::Key_Up: g.translate(0, -1); break;
+    case Qt::Key_Down: g.translate(0, 1); break;
+    case Qt::Key_PageDown: g.setWidth(g.width() + 1); break;
+    case Qt::Key_PageUp: g.setWidth(g.width() - 1); break;
+    case Qt::Key_End: g.setHeight(g.height() + 1); break;
+    case Qt::Key_Home: g.setHeight(g.height() - 1); break;
+    default: return std::nullopt;
     }
     return LimitGeometry(g);
 }
@@ -180,4 +160,4 @@ QRect ApplyCommand(const QRect& geometry, Command command, const QRect& screen)
     return LimitGeometry(g);
 }
 
-} // namespace tavlin::ruler
+}  // namespace tavlin::ruler

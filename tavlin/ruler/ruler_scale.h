@@ -25,9 +25,9 @@
 
 namespace tavlin::ruler {
 
-constexpr int kThickness = 60;       // each scale, across
-constexpr int kMinSide = 200;        // the window is never narrower or lower than this
-constexpr int kFirstLabel = 60;      // positions 0, 20 and 40 have no label
+constexpr int kThickness = 60;  // each scale, across
+constexpr int kMinSide = 200;  // the window is never narrower or lower than this
+constexpr int kFirstLabel = 60;  // positions 0, 20 and 40 have no label
 constexpr int kLabelStep = 20;
 constexpr int kTickStep = 2;
 
@@ -46,7 +46,7 @@ QRect LabelRect(Scale scale, int position);
 
 struct ScaleLabel {
     Scale scale;
-    int position;   // the caption is this number in decimal
+    int position;  // the caption is this number in decimal
     QRect rect;
     bool operator==(const ScaleLabel&) const = default;
 };
@@ -63,9 +63,9 @@ std::vector<ScaleLabel> ScaleLabels(int screenWidth);
 int TickLength(int n);
 
 struct Tick {
-    int position;   // even, 10 .. screen width
-    int length;     // 6, 8 or 10
-    bool inner;     // also a tick on the scale's inner edge (positions from 60)
+    int position;  // even, 10 .. screen width
+    int length;  // 6, 8 or 10
+    bool inner;  // also a tick on the scale's inner edge (positions from 60)
     bool operator==(const Tick&) const = default;
 };
 
@@ -128,20 +128,20 @@ QRect DragHandle(const QRect& geometry, Handle handle, QPoint cursor);
 std::optional<QRect> ApplyKey(const QRect& geometry, int key);
 
 enum class Command {
-    None,             // a separator
-    ZeroVertical,     // top onto the screen's top
-    ZeroHorizontal,   // left onto the screen's left
-    Zero,             // both: the screen's top-left corner
-    ScreenWidth,      // left onto the screen's left, as wide as the screen
-    ScreenHeight,     // top onto the screen's top, as high as the screen
-    FullScreen,       // both of the last two
-    StayOnTop,        // the check item; no change of geometry
-    Close,            // hides the ruler; no change of geometry
+    None,  // a separator
+    ZeroVertical,  // top onto the screen's top
+    ZeroHorizontal,  // left onto the screen's left
+    Zero,  // both: the screen's top-left corner
+    ScreenWidth,  // left onto the screen's left, as wide as the screen
+    ScreenHeight,  // top onto the screen's top, as high as the screen
+    FullScreen,  // both of the last two
+    StayOnTop,  // the check item; no change of geometry
+    Close,  // hides the ruler; no change of geometry
 };
 
 struct MenuItem {
-    const char* name;      // the menu item's name in the form
-    const char* caption;   // UTF-8; "-" for a separator
+    const char* name;  // the menu item's name in the form
+    const char* caption;  // UTF-8; "-" for a separator
     Command command;
 };
 
@@ -164,4 +164,4 @@ inline constexpr std::array<MenuItem, 10> kMenu{{
 // ruler give the geometry back unchanged.
 QRect ApplyCommand(const QRect& geometry, Command command, const QRect& screen);
 
-} // namespace tavlin::ruler
+}  // namespace tavlin::ruler

@@ -38,7 +38,7 @@ QWidget* makeHandle(QWidget* parent, const char* name, Qt::CursorShape cursor)
     return h;
 }
 
-} // namespace
+}  // namespace
 
 TFormRuler::TFormRuler(platform::Services services, const tavlin::SettingsStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), services_(services)
@@ -196,12 +196,30 @@ void TFormRuler::place(Command command)
     setGeometry(ApplyCommand(geometry(), command, screen));
 }
 
-void TFormRuler::Y1Click() { place(Command::ZeroVertical); }
-void TFormRuler::X1Click() { place(Command::ZeroHorizontal); }
-void TFormRuler::X0Y01Click() { place(Command::Zero); }
-void TFormRuler::N1Click() { place(Command::ScreenWidth); }
-void TFormRuler::N2Click() { place(Command::ScreenHeight); }
-void TFormRuler::N5Click() { place(Command::FullScreen); }
+void TFormRuler::Y1Click()
+{
+    place(Command::ZeroVertical);
+}
+void TFormRuler::X1Click()
+{
+    place(Command::ZeroHorizontal);
+}
+void TFormRuler::X0Y01Click()
+{
+    place(Command::Zero);
+}
+void TFormRuler::N1Click()
+{
+    place(Command::ScreenWidth);
+}
+void TFormRuler::N2Click()
+{
+    place(Command::ScreenHeight);
+}
+void TFormRuler::N5Click()
+{
+    place(Command::FullScreen);
+}
 
 void TFormRuler::N6Click()
 {
@@ -313,8 +331,7 @@ bool TFormRuler::eventFilter(QObject* watched, QEvent* e)
             return false;
         handle == Handle::Width ? Panel1MouseUp() : PanelMouseUp();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -41,16 +41,16 @@ public:
 
     // The right-click menu, in order (N7 and N3 are separators).
     QMenu* PopupMenu1;
-    QAction* Y1;     // "В ноль по вертикали"
-    QAction* X1;     // "В ноль по горизонтали"
+    QAction* Y1;  // "В ноль по вертикали"
+    QAction* X1;  // "В ноль по горизонтали"
     QAction* X0Y01;  // "В ноль"
-    QAction* N1;     // "В ширину экрана"
-    QAction* N2;     // "В высоту экрана"
-    QAction* N5;     // "Во весь экран"
+    QAction* N1;  // "В ширину экрана"
+    QAction* N2;  // "В высоту экрана"
+    QAction* N5;  // "Во весь экран"
     QAction* N7;
-    QAction* N6;     // "Поверх всех", checkable
+    QAction* N6;  // "Поверх всех", checkable
     QAction* N3;
-    QAction* N4;     // "Закрыть"
+    QAction* N4;  // "Закрыть"
 
     // Menu handlers.
     void Y1Click();
@@ -107,9 +107,9 @@ private:
     };
 
     platform::Services services_;
-    int screenWidth_;       // the width the scales are laid out for
-    QWidget* Panel1;        // the width handle, at the right end of the top scale
-    QWidget* Panel;         // the height handle, at the bottom end of the left scale
+    int screenWidth_;  // the width the scales are laid out for
+    QWidget* Panel1;  // the width handle, at the right end of the top scale
+    QWidget* Panel;  // the height handle, at the bottom end of the left scale
     std::optional<Drag> moving_;
     // Where the ruler was put while hidden, until its window is on the screen.
     std::optional<QPoint> placed_;

@@ -43,7 +43,7 @@ void boldCaption(QGroupBox* group, const QFont& normal)
     group->setFont(bold);
 }
 
-} // namespace
+}  // namespace
 
 bool TColorDialog::Execute(QWidget* parent)
 {
@@ -57,9 +57,7 @@ bool TColorDialog::Execute(QWidget* parent)
 TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ColorDialog1(services.dialogs),
-      services_(services),
-      store_(store)
+      ColorDialog1(services.dialogs), services_(services), store_(store)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(about::Title());
@@ -122,16 +120,20 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
     // Wiring.
     connect(GroupBoxColour, &ColourGroup::colourChosen, this, &TForm1::PickColour);
     connect(GroupBoxColour, &ColourGroup::refreshRequested, this, &TForm1::RefreshColor);
-    connect(GroupBoxColour, &ColourGroup::swatchMenuRequested, this, [this](const QPoint& at) { PopupMenu1->popup(at); });
+    connect(GroupBoxColour, &ColourGroup::swatchMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(at); });
     connect(Invertcolor1, &QAction::triggered, GroupBoxColour, &ColourGroup::Invertcolor1Click);
     connect(GroupBox1, &GradientPanel::colourChosen, this, &TForm1::PickColour);
     connect(N2, &QAction::triggered, this, [this] { GroupBox1->N2Click(GroupBoxColour->swatchColour()); });
     connect(N3, &QAction::triggered, this, [this] { GroupBox1->N3Click(GroupBoxColour->swatchColour()); });
     connect(GroupBox4, &MixerPanel::colourChosen, this, &TForm1::PickColour);
     connect(GroupBox4, &MixerPanel::currentColourSet, this, [this](Colour c) { CurrentColor = c; });
-    connect(Startcolor1, &QAction::triggered, this, [this] { GroupBox4->Startcolor1Click(GroupBoxColour->swatchColour()); });
-    connect(Endcolor1, &QAction::triggered, this, [this] { GroupBox4->Endcolor1Click(GroupBoxColour->swatchColour()); });
-    connect(extcolor2, &QAction::triggered, this, [this] { GroupBox4->extcolor2Click(GroupBoxColour->swatchColour()); });
+    connect(Startcolor1, &QAction::triggered, this,
+            [this] { GroupBox4->Startcolor1Click(GroupBoxColour->swatchColour()); });
+    connect(Endcolor1, &QAction::triggered, this,
+            [this] { GroupBox4->Endcolor1Click(GroupBoxColour->swatchColour()); });
+    connect(extcolor2, &QAction::triggered, this,
+            [this] { GroupBox4->extcolor2Click(GroupBoxColour->swatchColour()); });
     connect(GroupBoxHistory, &HistoryPanel::colourChosen, this, &TForm1::PickColour);
     connect(Addtohistory1, &QAction::triggered, GroupBoxHistory, &HistoryPanel::Addtohistory1Click);
     connect(GroupBoxNames, &NamesPanel::colourChosen, this, &TForm1::PickColour);
@@ -165,8 +167,8 @@ void TForm1::FormCreate()
     GroupBox1->setStored(s.gradientLeft, s.gradientRight, s.gradientStep);
     // The mixer's sliders that move make their colour the current one, until the
     // stored current colour follows.
-    if (const auto c = GroupBox4->load({s.mixerFirst, s.mixerSecond, s.mixerColorFont,
-                                        {s.RL, s.GL, s.BL, s.RR, s.GR, s.BR}}))
+    if (const auto c =
+            GroupBox4->load({s.mixerFirst, s.mixerSecond, s.mixerColorFont, {s.RL, s.GL, s.BL, s.RR, s.GR, s.BR}}))
         CurrentColor = *c;
     StayOnTop = s.top;
     ToolButton23->setChecked(StayOnTop);

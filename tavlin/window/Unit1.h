@@ -77,7 +77,6 @@ Q_SIGNALS:
     void closed();
 
 public:
-
     // State.
     tavlin::Colour CurrentColor = 0;
     bool RefreshGuard = false;
@@ -90,8 +89,8 @@ public:
     ColourGroup* GroupBoxColour;  // "Цвет"
 
     QWidget* ToolBar1;
-    QToolButton* ToolButton1;   // magnifier
-    QToolButton* ToolButton4;   // system colour dialog
+    QToolButton* ToolButton1;  // magnifier
+    QToolButton* ToolButton4;  // system colour dialog
     QToolButton* ToolButton21;  // eyedropper
     QToolButton* ToolButton28;  // ruler
     QToolButton* ToolButton23;  // stay on top
@@ -111,9 +110,9 @@ public:
     Magnifier* magnifier;
     PalettePanel* GroupBox2;
     GradientPanel* GroupBox1;  // "Градиент"
-    MixerPanel* GroupBox4;     // "Color Mixer"
+    MixerPanel* GroupBox4;  // "Color Mixer"
     HistoryPanel* GroupBoxHistory;  // "История"
-    NamesPanel* GroupBoxNames;      // "Цвет по именам"
+    NamesPanel* GroupBoxNames;  // "Цвет по именам"
 
 protected:
     bool event(QEvent* e) override;

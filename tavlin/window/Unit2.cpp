@@ -28,7 +28,7 @@ void setTextColour(QLabel* l, const QColor& c)
     l->setPalette(p);
 }
 
-} // namespace
+}  // namespace
 
 TForm2::TForm2(platform::Services services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -75,8 +75,8 @@ void TForm2::centreOn(const QWidget* owner)
     // Frame on frame: the box's title bar and borders count as the owner's do.
     const QRect o = services_.placement.frameRect(owner);
     const QRect mine = services_.placement.frameRect(this);
-    services_.placement.moveFrame(this, o.topLeft() + QPoint((o.width() - mine.width()) / 2,
-                                                             (o.height() - mine.height()) / 2));
+    services_.placement.moveFrame(this, o.topLeft() +
+                                            QPoint((o.width() - mine.width()) / 2, (o.height() - mine.height()) / 2));
 }
 
 void TForm2::Button1Click()

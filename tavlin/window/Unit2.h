@@ -21,8 +21,8 @@ public:
     void Label8Click();
     void Label9Click();
 
-    QLabel* Label8;   // mail link
-    QLabel* Label9;   // web link
+    QLabel* Label8;  // mail link
+    QLabel* Label9;  // web link
     QPushButton* Button1;
 
 protected:

@@ -20,4 +20,4 @@ inline QString Title()
     return QStringLiteral("Tavlin Final ") + QLatin1String(kVersion);
 }
 
-} // namespace tavlin::about
+}  // namespace tavlin::about

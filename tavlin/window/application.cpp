@@ -22,4 +22,4 @@ bool SetUpApplication(QApplication& app)
     return QApplication::installTranslator(qtTexts);
 }
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -12,4 +12,4 @@ namespace tavlin {
 // without them Qt's texts stay in English.
 bool SetUpApplication(QApplication& app);
 
-} // namespace tavlin
+}  // namespace tavlin

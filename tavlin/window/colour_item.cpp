@@ -29,4 +29,4 @@ void DrawColourItem(QPainter& p, const QRect& rect, const ItemLayout& layout, Co
     p.restore();
 }
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -24,7 +24,7 @@ inline constexpr int kItemHeight = 16;
 
 struct ItemLayout {
     int swatchRight;  // x where the swatch ends (exclusive)
-    int textLeft;     // x of the text's left edge
+    int textLeft;  // x of the text's left edge
 };
 
 // History entries: a swatch 74 wide, the text at x = 86.
@@ -46,4 +46,4 @@ struct ItemColours {
 void DrawColourItem(QPainter& p, const QRect& rect, const ItemLayout& layout, Colour swatch, const QString& text,
                     const ItemColours& colours);
 
-} // namespace tavlin
+}  // namespace tavlin

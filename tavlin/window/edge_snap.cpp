@@ -34,4 +34,4 @@ QPoint StartPlace(const QRect& stored, std::span<const QRect> screens, int title
     return SnapToEdges(work, frame);
 }
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -24,4 +24,4 @@ QPoint SnapToEdges(const QRect& work, const QRect& proposed);
 // window when there are no screens to go by.
 QPoint StartPlace(const QRect& stored, std::span<const QRect> screens, int titleHeight, const QRect& work);
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -63,8 +63,8 @@ void ImageCanvas::line(QPoint from, QPoint to)
     const bool vertical = from.x() == to.x();
     const bool horizontal = from.y() == to.y();
     const QImage::Format f = image_.format();
-    const bool direct = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
-                        f == QImage::Format_ARGB32_Premultiplied;
+    const bool direct =
+        f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
     if (!direct || !(vertical || horizontal) || pen_.width > 1 || pen_.style != Qt::SolidLine) {
         QPainter painter(&image_);
         if (!painter.isActive())
@@ -131,8 +131,8 @@ long long RoundHalfEven(long long a, long long b)
 // the arithmetic.
 int Channel(int start, int end, double t)
 {
-    const long double v = static_cast<long double>(start) +
-                          static_cast<long double>(end - start) * static_cast<long double>(t);
+    const long double v =
+        static_cast<long double>(start) + static_cast<long double>(end - start) * static_cast<long double>(t);
     constexpr long double kTwo63 = 9223372036854775808.0L;
     long double whole = (v + kTwo63) - kTwo63;
     if (whole > v)
@@ -152,7 +152,7 @@ private:
     CanvasPen saved_;
 };
 
-} // namespace
+}  // namespace
 
 void DrawGradient(LineCanvas& canvas, QRect rect, bool horizontal, std::vector<Colour> colours)
 {
@@ -232,7 +232,7 @@ std::string HtmlCode(Colour c)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 Decomposition DecomposeGradient(Colour left, Colour right, const QString& countText)
 {
@@ -248,8 +248,8 @@ Decomposition DecomposeGradient(Colour left, Colour right, const QString& countT
     const int r1 = Red(left), g1 = Green(left), b1 = Blue(left);
     const int dr = Red(right) - r1, dg = Green(right) - g1, db = Blue(right) - b1;
     for (int position = 0; position <= 255; position += step) {
-        const Colour c = MakeColour(r1 + MulDiv(position, dr, 255), g1 + MulDiv(position, dg, 255),
-                                    b1 + MulDiv(position, db, 255));
+        const Colour c =
+            MakeColour(r1 + MulDiv(position, dr, 255), g1 + MulDiv(position, dg, 255), b1 + MulDiv(position, db, 255));
         d.DecomposedColors[static_cast<std::size_t>(d.count)] = c;
         d.DecomposedTexts[static_cast<std::size_t>(d.count)] = HtmlCode(c);
         ++d.count;
@@ -263,9 +263,7 @@ std::optional<Colour> DecomposedItemColour(std::string_view text)
     for (char ch : text)
         if (ch != '#')
             s += ch;
-    auto part = [&s](std::size_t from) {
-        return from < s.size() ? s.substr(from, 2) : std::string();
-    };
+    auto part = [&s](std::size_t from) { return from < s.size() ? s.substr(from, 2) : std::string(); };
     const std::string code = "$00" + part(4) + part(2) + part(0);
     const std::optional<int> v = platform::parseInteger(QString::fromStdString(code));
     if (!v)
@@ -339,4 +337,4 @@ std::optional<QString> CountFieldKeyError(const QString& text)
     return NotIntegerMessage(text);
 }
 
-} // namespace tavlin
+}  // namespace tavlin

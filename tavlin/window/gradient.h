@@ -197,8 +197,8 @@ QString CountFieldText(int value);
 enum class CountEvent {
     KeyReleased,  // any key released in the field, arrows and Shift included
     FocusLost,
-    StepUp,       // the up button or the Up key
-    StepDown,     // the down button or the Down key
+    StepUp,  // the up button or the Up key
+    StepDown,  // the down button or the Down key
 };
 
 // What the field's text becomes on `event`:
@@ -218,4 +218,4 @@ QString UpdateCountField(const QString& text, CountEvent event);
 // empty text or an integer. Every release counts, Shift and the arrows included.
 std::optional<QString> CountFieldKeyError(const QString& text);
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -104,12 +104,10 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& ge
     return b;
 }
 
-} // namespace
+}  // namespace
 
 GradientPanel::GradientPanel(QWidget* form, platform::Services& services, TColorDialog& colorDialog)
-    : QGroupBox(QStringLiteral("Градиент"), form),
-      services_(services),
-      ColorDialog1(colorDialog),
+    : QGroupBox(QStringLiteral("Градиент"), form), services_(services), ColorDialog1(colorDialog),
       strip_(kGradientStripWidth, kGradientStripHeight, QImage::Format_RGB32)
 {
     setObjectName(QStringLiteral("GroupBox1"));
@@ -149,9 +147,10 @@ GradientPanel::GradientPanel(QWidget* form, platform::Services& services, TColor
 
     // The controls go by their names, so tests find them without reaching in here.
     const std::pair<QWidget*, const char*> names[] = {
-        {Button1, "Button1"}, {Button2, "Button2"}, {Shape4, "Shape4"}, {Shape6, "Shape6"},
-        {Image5, "Image5"}, {Shape7, "Shape7"}, {SpinEdit, "SpinEdit"}, {SpinEditUp, "SpinEditUp"},
-        {SpinEditDown, "SpinEditDown"}, {Button3, "Button3"}, {ComboBox3, "ComboBox3"}};
+        {Button1, "Button1"},   {Button2, "Button2"},       {Shape4, "Shape4"},
+        {Shape6, "Shape6"},     {Image5, "Image5"},         {Shape7, "Shape7"},
+        {SpinEdit, "SpinEdit"}, {SpinEditUp, "SpinEditUp"}, {SpinEditDown, "SpinEditDown"},
+        {Button3, "Button3"},   {ComboBox3, "ComboBox3"}};
     for (const auto& [w, name] : names)
         w->setObjectName(QLatin1String(name));
 
@@ -161,9 +160,8 @@ GradientPanel::GradientPanel(QWidget* form, platform::Services& services, TColor
     connect(SpinEditUp, &QToolButton::clicked, this, [this] { SpinEditStep(CountEvent::StepUp); });
     connect(SpinEditDown, &QToolButton::clicked, this, [this] { SpinEditStep(CountEvent::StepDown); });
     connect(ComboBox3, &QComboBox::activated, this, &GradientPanel::ComboBox3Change);
-    for (QWidget* w : {static_cast<QWidget*>(Shape4), static_cast<QWidget*>(Shape6),
-                       static_cast<QWidget*>(Image5), static_cast<QWidget*>(Shape7),
-                       static_cast<QWidget*>(SpinEdit)})
+    for (QWidget* w : {static_cast<QWidget*>(Shape4), static_cast<QWidget*>(Shape6), static_cast<QWidget*>(Image5),
+                       static_cast<QWidget*>(Shape7), static_cast<QWidget*>(SpinEdit)})
         w->installEventFilter(this);
 }
 

@@ -39,7 +39,7 @@ int HexDigit(char c)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 Colour History::HistoryColors(int i) const
 {
@@ -129,4 +129,4 @@ QString DisplayText(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-} // namespace tavlin
+}  // namespace tavlin

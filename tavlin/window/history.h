@@ -82,4 +82,4 @@ std::string ColourIntegerText(std::string_view text);
 // keeps its bytes, and picking or saving uses them.
 QString DisplayText(const std::string& text);
 
-} // namespace tavlin
+}  // namespace tavlin

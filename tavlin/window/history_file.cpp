@@ -33,7 +33,7 @@ bool ReadLine(std::string_view line, HistoryLoad& out)
     return out.history.HistoryCount() < History::kCapacity;
 }
 
-} // namespace
+}  // namespace
 
 HistoryLoad ReadHistoryText(std::string_view bytes)
 {
@@ -100,4 +100,4 @@ QString FileAccessMessage(const QString& path)
     return QStringLiteral("Ошибка доступа к файлу ") + path;
 }
 
-} // namespace tavlin
+}  // namespace tavlin

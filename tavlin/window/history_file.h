@@ -63,4 +63,4 @@ bool SaveHistoryFile(const QString& path, const History& history);
 // "Ошибка доступа к файлу " followed by the path.
 QString FileAccessMessage(const QString& path);
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -65,23 +65,21 @@ QIcon AddIcon()
     });
 }
 
-} // namespace
+}  // namespace
 
 HistoryPanel::HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& folder,
                            const Colour& currentColor, const std::string& pendingHistoryText)
-    : QGroupBox(QStringLiteral("История"), form),
-      dialogs_(dialogs),
-      path_(QDir(folder).filePath(QLatin1String(kHistoryFileName))),
-      CurrentColor(currentColor),
+    : QGroupBox(QStringLiteral("История"), form), dialogs_(dialogs),
+      path_(QDir(folder).filePath(QLatin1String(kHistoryFileName))), CurrentColor(currentColor),
       PendingHistoryText(pendingHistoryText)
 {
     setObjectName(QStringLiteral("GroupBoxHistory"));
     setGeometry(4, 440, 201, 73);
 
-    ComboBox1 = new OwnerDrawnCombo(this, [this](QPainter& canvas, int index, const QRect& rect,
-                                                 const ItemColours& colours) {
-        ComboBox1DrawItem(canvas, index, rect, colours);
-    });
+    ComboBox1 =
+        new OwnerDrawnCombo(this, [this](QPainter& canvas, int index, const QRect& rect, const ItemColours& colours) {
+            ComboBox1DrawItem(canvas, index, rect, colours);
+        });
     ComboBox1->setGeometry(4, 16, 192, 22);
     ComboBox1->setToolTip(QStringLiteral("История"));
 
@@ -99,10 +97,10 @@ HistoryPanel::HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QSt
     ToolButton20->setIcon(AddIcon());
 
     // The controls go by their names, so tests find them without reaching in here.
-    const std::pair<QWidget*, const char*> names[] = {
-        {ComboBox1, "ComboBox1"},       {ToolBar8, "ToolBar8"},         {ToolButton14, "ToolButton14"},
-        {ToolButton16, "ToolButton16"}, {ToolButton30, "ToolButton30"}, {ToolButton18, "ToolButton18"},
-        {ToolButton20, "ToolButton20"}};
+    const std::pair<QWidget*, const char*> names[] = {{ComboBox1, "ComboBox1"},       {ToolBar8, "ToolBar8"},
+                                                      {ToolButton14, "ToolButton14"}, {ToolButton16, "ToolButton16"},
+                                                      {ToolButton30, "ToolButton30"}, {ToolButton18, "ToolButton18"},
+                                                      {ToolButton20, "ToolButton20"}};
     for (const auto& [w, name] : names)
         w->setObjectName(QLatin1String(name));
     for (QToolButton* b : {ToolButton14, ToolButton16, ToolButton30, ToolButton18, ToolButton20})

@@ -26,8 +26,8 @@ public:
     // At (4, 440) on `form`; tavlin.txt lives in `folder`, Tavlin's files folder
     // (beside tavlin.ini: SettingsStore::folder). `currentColor` and
     // `pendingHistoryText` are the main window's CurrentColor and PendingHistoryText.
-    HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& folder,
-                 const tavlin::Colour& currentColor, const std::string& pendingHistoryText);
+    HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& folder, const tavlin::Colour& currentColor,
+                 const std::string& pendingHistoryText);
 
     // Start-up's last step: the entries of tavlin.txt into the history and the list,
     // nothing selected. A missing file is created empty. A file that cannot be read
@@ -44,7 +44,7 @@ public:
     void ComboBox1DrawItem(QPainter& canvas, int Index, const QRect& Rect, const tavlin::ItemColours& colours) const;
     void ComboBox1Change(int index);
     void ToolButton20Click();  // add
-    void Addtohistory1Click(); // the swatch menu's add
+    void Addtohistory1Click();  // the swatch menu's add
     void ToolButton18Click();  // delete the selected entry
     void ToolButton30Click();  // delete all
     void ToolButton14Click();  // up

@@ -62,15 +62,11 @@ private:
     std::function<void(QPoint)> nudge_;
 };
 
-} // namespace
+}  // namespace
 
-Magnifier::Magnifier(QWidget* form, platform::Services& services, QToolButton* zoomButton,
-                     QToolButton* pickButton, std::function<void(tavlin::Colour)> pick)
-    : QObject(form),
-      form_(form),
-      services_(services),
-      zoomButton_(zoomButton),
-      pickButton_(pickButton),
+Magnifier::Magnifier(QWidget* form, platform::Services& services, QToolButton* zoomButton, QToolButton* pickButton,
+                     std::function<void(tavlin::Colour)> pick)
+    : QObject(form), form_(form), services_(services), zoomButton_(zoomButton), pickButton_(pickButton),
       pick_(std::move(pick))
 {
     Shape2 = new ShapeOutline(form, QRect(8, 19, 193, 193));
@@ -356,20 +352,11 @@ bool Magnifier::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (t) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        zoom ? ToolButton1MouseDown() : ToolButton21MouseDown();
-        break;
-    case QEvent::MouseMove:
-        zoom ? ToolButton1MouseMove() : ToolButton21MouseMove();
-        break;
-    case QEvent::MouseButtonRelease:
-        zoom ? ToolButton1MouseUp() : ToolButton21MouseUp();
-        break;
-    case QEvent::Hide:
-        zoom ? ToolButton1MouseUp() : ToolButton21MouseUp();
-        break;
-    default:
-        break;
+    case QEvent::MouseButtonDblClick: zoom ? ToolButton1MouseDown() : ToolButton21MouseDown(); break;
+    case QEvent::MouseMove: zoom ? ToolButton1MouseMove() : ToolButton21MouseMove(); break;
+    case QEvent::MouseButtonRelease: zoom ? ToolButton1MouseUp() : ToolButton21MouseUp(); break;
+    case QEvent::Hide: zoom ? ToolButton1MouseUp() : ToolButton21MouseUp(); break;
+    default: break;
     }
     return false;
 }

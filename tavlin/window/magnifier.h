@@ -46,9 +46,9 @@ public:
               QToolButton* pickButton /*ToolButton21*/, std::function<void(tavlin::Colour)> pick);
     ~Magnifier() override;
 
-    void setZoom(int z);   // TrackBar4.Position := z (held to 2..10; TrackBar4Change runs only on a change)
-    int zoom() const;      // TrackBar4.Position
-    void setZoomLabel();   // StaticText2 := "<z>x"
+    void setZoom(int z);  // TrackBar4.Position := z (held to 2..10; TrackBar4Change runs only on a change)
+    int zoom() const;  // TrackBar4.Position
+    void setZoomLabel();  // StaticText2 := "<z>x"
 
     MagnifierView* Image1 = nullptr;
     ShapeOutline* Shape2 = nullptr;
@@ -96,11 +96,11 @@ private:
     QToolButton* zoomButton_;
     QToolButton* pickButton_;
     std::function<void(tavlin::Colour)> pick_;
-    QImage grab_;   // the screen rectangle, reused tick after tick
+    QImage grab_;  // the screen rectangle, reused tick after tick
     QImage shown_;  // the grab the view shows now
-    QImage view_;   // the view's device pixels, reused
+    QImage view_;  // the view's device pixels, reused
     platform::ScreenMark mark_;  // the screen's changes as this view last saw them
-    QRect source_;               // the last tick's capture rectangle
+    QRect source_;  // the last tick's capture rectangle
     bool asleep_ = false;
     bool changeSeen_ = false;
     bool crossCursor_ = false;

@@ -82,4 +82,4 @@ void StretchNearest(const QImage& source, QImage& dest)
     }
 }
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -17,8 +17,8 @@ namespace tavlin {
 
 constexpr int kZoomMin = 2;
 constexpr int kZoomMax = 10;
-constexpr int kViewSide = 191;             // Image1 is 191 x 191
-constexpr QPoint kMarkerTopLeft{95, 95};   // ShapeZoom's corner in the view
+constexpr int kViewSide = 191;  // Image1 is 191 x 191
+constexpr QPoint kMarkerTopLeft{95, 95};  // ShapeZoom's corner in the view
 
 // The zoom factor held to 2..10, as the zoom slider holds it.
 int ClampZoom(int z);
@@ -49,4 +49,4 @@ int StretchSource(int dest, int destSize, int sourceSize);
 // another format.
 void StretchNearest(const QImage& source, QImage& dest);
 
-} // namespace tavlin
+}  // namespace tavlin

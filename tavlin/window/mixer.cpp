@@ -30,8 +30,7 @@ Colour SliderColour(const std::array<int, 3>& sliders)
     return MakeColour(sliders[0], sliders[1], sliders[2]);
 }
 
-std::optional<Colour> MoveMixerSlider(MixerState& state, MixerSide side, int channel, int position,
-                                      bool refreshGuard)
+std::optional<Colour> MoveMixerSlider(MixerState& state, MixerSide side, int channel, int position, bool refreshGuard)
 {
     if (channel < 0 || channel > 2)
         return std::nullopt;
@@ -48,8 +47,7 @@ std::optional<Colour> MoveMixerSlider(MixerState& state, MixerSide side, int cha
     return c;
 }
 
-std::optional<Colour> SetMixerColour(MixerState& state, MixerSide side, Colour colour,
-                                     bool refreshGuard)
+std::optional<Colour> SetMixerColour(MixerState& state, MixerSide side, Colour colour, bool refreshGuard)
 {
     (side == MixerSide::Start ? state.start : state.end) = colour;
     state.mix = AverageColor({state.start, state.end});
@@ -69,8 +67,7 @@ std::optional<Colour> LoadMixer(MixerState& state, const MixerSettings& stored, 
     std::optional<Colour> current;
     for (int i = 0; i < 6; ++i) {
         const MixerSide side = i < 3 ? MixerSide::Start : MixerSide::End;
-        if (auto c = MoveMixerSlider(state, side, i % 3, stored.sliders[static_cast<std::size_t>(i)],
-                                     refreshGuard))
+        if (auto c = MoveMixerSlider(state, side, i % 3, stored.sliders[static_cast<std::size_t>(i)], refreshGuard))
             current = c;
     }
     return current;
@@ -89,4 +86,4 @@ MixerSettings SavedMixer(const MixerState& state)
     return s;
 }
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -28,17 +28,17 @@ int HoldSliderPosition(int position);
 
 enum class MixerSide {
     Start,  // Shape5, sliders TrackBar5, TrackBar6, TrackBar7
-    End,    // Shape19, sliders TrackBar8, TrackBar9, TrackBar10
+    End,  // Shape19, sliders TrackBar8, TrackBar9, TrackBar10
 };
 
 // Everything the mixer shows. The values are those before start-up loads the
 // settings: sliders at 255, both colours white to match, the preview white with
 // black text.
 struct MixerState {
-    Colour start = 0x00FFFFFF;                       // Shape5
-    Colour end = 0x00FFFFFF;                         // Shape19
-    Colour mix = 0x00FFFFFF;                         // background of StaticText15
-    Colour text = 0;                                 // text colour of StaticText15
+    Colour start = 0x00FFFFFF;  // Shape5
+    Colour end = 0x00FFFFFF;  // Shape19
+    Colour mix = 0x00FFFFFF;  // background of StaticText15
+    Colour text = 0;  // text colour of StaticText15
     std::array<int, 3> startSliders{255, 255, 255};  // red, green, blue
     std::array<int, 3> endSliders{255, 255, 255};
     bool operator==(const MixerState&) const = default;
@@ -54,8 +54,7 @@ Colour SliderColour(const std::array<int, 3>& sliders);
 // end colours; that colour is returned: the form makes it CurrentColor without a
 // refresh. Nothing is returned when the position did not change, when the guard
 // is set (the slider still moves) or for a channel outside 0..2.
-std::optional<Colour> MoveMixerSlider(MixerState& state, MixerSide side, int channel, int position,
-                                      bool refreshGuard);
+std::optional<Colour> MoveMixerSlider(MixerState& state, MixerSide side, int channel, int position, bool refreshGuard);
 
 // A colour chosen for `side` (a confirmed colour dialog, or the swatch's menu): the
 // side's colour becomes `colour` (all 32 bits), the mix the mean of the two, then
@@ -64,15 +63,14 @@ std::optional<Colour> MoveMixerSlider(MixerState& state, MixerSide side, int cha
 // as the colour's red, green and blue (top byte 0) when a slider moved, and as
 // `colour` itself when none did. Returns what the last moved slider gave to
 // CurrentColor, nothing when no slider moved (or all were guarded).
-std::optional<Colour> SetMixerColour(MixerState& state, MixerSide side, Colour colour,
-                                     bool refreshGuard);
+std::optional<Colour> SetMixerColour(MixerState& state, MixerSide side, Colour colour, bool refreshGuard);
 
 // The stored mixer values in the order start-up loads them.
 struct MixerSettings {
-    Colour first = 0;                                           // start colour
-    Colour second = 0x00FFFFFF;                                 // end colour
-    Colour colorFont = 0;                                       // preview text colour
-    std::array<int, 6> sliders{0, 0, 0, 255, 255, 255};         // RL GL BL RR GR BR
+    Colour first = 0;  // start colour
+    Colour second = 0x00FFFFFF;  // end colour
+    Colour colorFont = 0;  // preview text colour
+    std::array<int, 6> sliders{0, 0, 0, 255, 255, 255};  // RL GL BL RR GR BR
 };
 
 // Start-up: the start, end and text colour are set as stored (the mix is not
@@ -85,4 +83,4 @@ std::optional<Colour> LoadMixer(MixerState& state, const MixerSettings& stored, 
 // The values that close saves.
 MixerSettings SavedMixer(const MixerState& state);
 
-} // namespace tavlin
+}  // namespace tavlin

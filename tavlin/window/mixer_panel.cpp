@@ -41,7 +41,7 @@ QSlider* makeSlider(QWidget* parent, int x, int y)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 MixerPreview::MixerPreview(QWidget* parent, const QRect& geometry) : QFrame(parent), font_(verdana(19, true))
 {
@@ -94,11 +94,8 @@ void MixerPreview::contextMenuEvent(QContextMenuEvent* e)
 }
 
 MixerPanel::MixerPanel(QWidget* form, platform::IDialogs& dialogs, TColorDialog& colorDialog, const bool& refreshGuard)
-    : QGroupBox(QStringLiteral("Color Mixer"), form),
-      FontDialog{verdana(19, false), QColor(Qt::black)},
-      dialogs_(dialogs),
-      ColorDialog1(colorDialog),
-      RefreshGuard(refreshGuard)
+    : QGroupBox(QStringLiteral("Color Mixer"), form), FontDialog{verdana(19, false), QColor(Qt::black)},
+      dialogs_(dialogs), ColorDialog1(colorDialog), RefreshGuard(refreshGuard)
 {
     setObjectName(QStringLiteral("GroupBox4"));
     setGeometry(210, 411, 198, 153);
@@ -129,11 +126,19 @@ MixerPanel::MixerPanel(QWidget* form, platform::IDialogs& dialogs, TColorDialog&
     extcolor1 = PopupMenu->addAction(QStringLiteral("Цвет текста"));
 
     // The controls go by their names, so tests find them without reaching in here.
-    const std::pair<QObject*, const char*> names[] = {
-        {Button5, "Button5"}, {Button6, "Button6"}, {Shape5, "Shape5"}, {Shape19, "Shape19"},
-        {startSliders_[0], "TrackBar5"}, {startSliders_[1], "TrackBar6"}, {startSliders_[2], "TrackBar7"},
-        {endSliders_[0], "TrackBar8"}, {endSliders_[1], "TrackBar9"}, {endSliders_[2], "TrackBar10"},
-        {StaticText15, "StaticText15"}, {PopupMenu, "PopupMenu"}, {extcolor1, "extcolor1"}};
+    const std::pair<QObject*, const char*> names[] = {{Button5, "Button5"},
+                                                      {Button6, "Button6"},
+                                                      {Shape5, "Shape5"},
+                                                      {Shape19, "Shape19"},
+                                                      {startSliders_[0], "TrackBar5"},
+                                                      {startSliders_[1], "TrackBar6"},
+                                                      {startSliders_[2], "TrackBar7"},
+                                                      {endSliders_[0], "TrackBar8"},
+                                                      {endSliders_[1], "TrackBar9"},
+                                                      {endSliders_[2], "TrackBar10"},
+                                                      {StaticText15, "StaticText15"},
+                                                      {PopupMenu, "PopupMenu"},
+                                                      {extcolor1, "extcolor1"}};
     for (const auto& [o, name] : names)
         o->setObjectName(QLatin1String(name));
 
@@ -170,8 +175,8 @@ void MixerPanel::showState()
     // handlers again.
     for (int ch = 0; ch < 3; ++ch) {
         const auto i = static_cast<std::size_t>(ch);
-        for (auto [slider, value] : {std::pair{startSliders_[i], state_.startSliders[i]},
-                                     std::pair{endSliders_[i], state_.endSliders[i]}}) {
+        for (auto [slider, value] :
+             {std::pair{startSliders_[i], state_.startSliders[i]}, std::pair{endSliders_[i], state_.endSliders[i]}}) {
             const QSignalBlocker blocker(slider);
             slider->setValue(value);
         }
@@ -221,8 +226,8 @@ void MixerPanel::sliderChanged(MixerSide side)
     const auto& sliders = side == MixerSide::Start ? startSliders_ : endSliders_;
     std::optional<Colour> current;
     for (int ch = 0; ch < 3; ++ch)
-        if (const auto c = MoveMixerSlider(state_, side, ch, sliders[static_cast<std::size_t>(ch)]->value(),
-                                           RefreshGuard))
+        if (const auto c =
+                MoveMixerSlider(state_, side, ch, sliders[static_cast<std::size_t>(ch)]->value(), RefreshGuard))
             current = c;
     if (current)
         Q_EMIT currentColourSet(*current);

@@ -115,7 +115,7 @@ private:
     ColourShape* Shape5;
     ColourShape* Shape19;
     std::array<QSlider*, 3> startSliders_;  // TrackBar5, TrackBar6, TrackBar7
-    std::array<QSlider*, 3> endSliders_;    // TrackBar8, TrackBar9, TrackBar10
+    std::array<QSlider*, 3> endSliders_;  // TrackBar8, TrackBar9, TrackBar10
     MixerPreview* StaticText15;
     QMenu* PopupMenu;
     QAction* extcolor1;

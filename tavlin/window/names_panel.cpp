@@ -13,10 +13,10 @@ NamesPanel::NamesPanel(QWidget* form) : QGroupBox(QStringLiteral("Цвет по 
     setObjectName(QStringLiteral("GroupBoxNames"));
     setGeometry(4, 518, 201, 45);
 
-    ComboBox4 = new OwnerDrawnCombo(this, [this](QPainter& canvas, int index, const QRect& rect,
-                                                 const ItemColours& colours) {
-        ComboBox4DrawItem(canvas, index, rect, colours);
-    });
+    ComboBox4 =
+        new OwnerDrawnCombo(this, [this](QPainter& canvas, int index, const QRect& rect, const ItemColours& colours) {
+            ComboBox4DrawItem(canvas, index, rect, colours);
+        });
     ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
     ComboBox4->setGeometry(2, 16, 192, 22);
     ComboBox4->setToolTip(QStringLiteral("Цвет по именам"));

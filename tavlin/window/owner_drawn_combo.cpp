@@ -64,7 +64,7 @@ private:
     OwnerDrawnCombo* combo_;
 };
 
-} // namespace
+}  // namespace
 
 OwnerDrawnCombo::OwnerDrawnCombo(QWidget* parent, DrawItem draw) : QComboBox(parent), draw_(std::move(draw))
 {

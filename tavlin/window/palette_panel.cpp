@@ -23,7 +23,7 @@ QLabel* picture(QWidget* parent, const QImage& img)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 PalettePanel::PalettePanel(QWidget* form, platform::Services& services, std::function<void(tavlin::Colour)> pick)
     : QGroupBox(QStringLiteral("Палитра"), form), services_(services), pick_(std::move(pick))
@@ -54,8 +54,8 @@ PalettePanel::PalettePanel(QWidget* form, platform::Services& services, std::fun
     Image6 = picture(this, QImage());
     Shape8 = new ShapeOutline(this, QRect(4, 44, kPaletteSide, kPaletteSide), true);
     Shape8->setCursor(Qt::CrossCursor);
-    for (QWidget* w : {static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image7),
-                       static_cast<QWidget*>(Image6), static_cast<QWidget*>(Shape8)})
+    for (QWidget* w : {static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image7), static_cast<QWidget*>(Image6),
+                       static_cast<QWidget*>(Shape8)})
         w->installEventFilter(this);
 }
 
@@ -92,8 +92,7 @@ void PalettePanel::ComboBox2Change()
         Image6->setVisible(false);
         Image7->setVisible(false);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

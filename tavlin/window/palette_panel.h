@@ -22,8 +22,8 @@ public:
     // GroupBox2 at (210, 3), 198 x 240 on `form`.
     PalettePanel(QWidget* form, platform::Services& services, std::function<void(tavlin::Colour)> pick);
 
-    int itemIndex() const;     // ComboBox2.ItemIndex
-    void showFirstPalette();   // Image7 shown, Image6 hidden
+    int itemIndex() const;  // ComboBox2.ItemIndex
+    void showFirstPalette();  // Image7 shown, Image6 hidden
 
     QComboBox* ComboBox2 = nullptr;
     QLabel* Image2 = nullptr;  // web-safe, bottom of the stack

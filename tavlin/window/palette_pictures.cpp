@@ -29,7 +29,7 @@ int channelRound(double v)
     return int(std::clamp(std::nearbyint(v), 0.0, 255.0));
 }
 
-} // namespace
+}  // namespace
 
 Colour WebSafeCellColour(int row, int column)
 {
@@ -94,12 +94,30 @@ QImage MainPicture()
         const double f = h - std::floor(h);
         double r = 0, g = 0, b = 0;
         switch (sector) {
-        case 0: r = 1; g = f; break;
-        case 1: r = 1 - f; g = 1; break;
-        case 2: g = 1; b = f; break;
-        case 3: g = 1 - f; b = 1; break;
-        case 4: r = f; b = 1; break;
-        default: r = 1; b = 1 - f; break;
+        case 0:
+            r = 1;
+            g = f;
+            break;
+        case 1:
+            r = 1 - f;
+            g = 1;
+            break;
+        case 2:
+            g = 1;
+            b = f;
+            break;
+        case 3:
+            g = 1 - f;
+            b = 1;
+            break;
+        case 4:
+            r = f;
+            b = 1;
+            break;
+        default:
+            r = 1;
+            b = 1 - f;
+            break;
         }
         const double pure[3] = {r * 255, g * 255, b * 255};
         for (int y = 0; y < kPaletteSide; ++y) {
@@ -131,12 +149,12 @@ QImage ExtraPicture()
         const int g = 3 + kSpan * y / kLast;
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < kPaletteSide; ++x) {
-            const int rise = kSpan * x / kLast;                   // floor
-            const int fall = (kSpan * x + kLast - 1) / kLast;     // ceiling
+            const int rise = kSpan * x / kLast;  // floor
+            const int fall = (kSpan * x + kLast - 1) / kLast;  // ceiling
             line[x] = qRgb(252 - fall, g, 3 + rise);
         }
     }
     return img;
 }
 
-} // namespace tavlin
+}  // namespace tavlin

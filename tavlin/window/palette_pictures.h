@@ -35,4 +35,4 @@ double MainPictureHue(int x);
 // columns (red + blue is 254 or 255), green rises from 3 to 251 down the rows.
 QImage ExtraPicture();
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -8,4 +8,4 @@ Colour PickScreenPixel(const platform::Services& services)
     return services.screen.pixel(services.pointer.position());
 }
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -18,4 +18,4 @@ namespace tavlin {
 
 Colour PickScreenPixel(const platform::Services& services);
 
-} // namespace tavlin
+}  // namespace tavlin

@@ -62,9 +62,18 @@ void readKey(const platform::IniFile& ini, const char* section, const char* key,
         errors->push_back({order, NotIntegerMessage(text)});
 }
 
-QString textOf(int v) { return QString::number(v); }
-QString textOf(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
-QString textOf(Colour v) { return QString::fromStdString(HexOfColor(v)); }
+QString textOf(int v)
+{
+    return QString::number(v);
+}
+QString textOf(bool v)
+{
+    return v ? QStringLiteral("1") : QStringLiteral("0");
+}
+QString textOf(Colour v)
+{
+    return QString::fromStdString(HexOfColor(v));
+}
 
 template <class T>
 bool readsAs(const std::optional<int>& stored, T value)
@@ -94,7 +103,7 @@ bool writeAll(const QString& path, QString* failure, Each each)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool CanCreateFileIn(const QString& folder)
 {
@@ -170,4 +179,4 @@ bool SettingsStore::saveRuler(const RulerSettings& r, QString* failure) const
     return writeAll(path_, failure, [&r](auto&& write) { ForEachRulerKey(r, write); });
 }
 
-} // namespace tavlin
+}  // namespace tavlin

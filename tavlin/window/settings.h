@@ -30,10 +30,10 @@ struct RulerSettings {
 
 struct Settings {
     int zoom = 2;
-    Colour color = 0;   // the swatch colour
-    int lang = 0;       // notation index
-    int colorName = -1; // written, never read
-    int palette = 0;    // written, never read
+    Colour color = 0;  // the swatch colour
+    int lang = 0;  // notation index
+    int colorName = -1;  // written, never read
+    int palette = 0;  // written, never read
     Colour gradientLeft = 0;
     Colour gradientRight = 0x00FFFFFF;
     int gradientStep = 2;
@@ -42,7 +42,7 @@ struct Settings {
     Colour mixerColorFont = 0;
     int RL = 0, GL = 0, BL = 0;
     int RR = 255, GR = 255, BR = 255;
-    bool top = false;   // stay on top
+    bool top = false;  // stay on top
     int formTop = 100;  // the main window's outer frame
     int formLeft = 100;
     RulerSettings ruler;
@@ -142,4 +142,4 @@ private:
     QString path_;
 };
 
-} // namespace tavlin
+}  // namespace tavlin

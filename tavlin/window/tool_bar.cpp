@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kToolSeparator = 8;
 
-} // namespace
+}  // namespace
 
 QWidget* MakeToolBar(QWidget* parent, const QRect& geometry, int buttonWidth,
                      std::initializer_list<QToolButton**> buttons)
@@ -28,4 +28,4 @@ QWidget* MakeToolBar(QWidget* parent, const QRect& geometry, int buttonWidth,
     return bar;
 }
 
-} // namespace tavlin
+}  // namespace tavlin

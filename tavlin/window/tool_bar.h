@@ -17,4 +17,4 @@ namespace tavlin {
 QWidget* MakeToolBar(QWidget* parent, const QRect& geometry, int buttonWidth,
                      std::initializer_list<QToolButton**> buttons);
 
-} // namespace tavlin
+}  // namespace tavlin

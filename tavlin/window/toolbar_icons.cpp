@@ -23,7 +23,7 @@ QIcon draw(int size, const std::function<void(QPainter&)>& paint)
 
 const QColor kInk(40, 40, 60);
 
-} // namespace
+}  // namespace
 
 QIcon Magnifier()
 {
@@ -195,4 +195,4 @@ QIcon Program()
     return icon;
 }
 
-} // namespace tavlin::icons
+}  // namespace tavlin::icons

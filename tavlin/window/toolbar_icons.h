@@ -19,4 +19,4 @@ QIcon Copy();
 QIcon History(bool up);
 QIcon Program();
 
-} // namespace tavlin::icons
+}  // namespace tavlin::icons

@@ -34,4 +34,4 @@ private:
     bool ok_ = false;
 };
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -53,4 +53,4 @@ inline int SaveLoop(int argc, char** argv, const std::function<bool(const QStrin
             return 1;
 }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -26,7 +26,7 @@ bool Save(const QString& folder, bool second)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -32,7 +32,7 @@ bool Save(const QString& folder, bool second)
     return tavlin::SettingsStore(folder).save(s);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -38,4 +38,4 @@ private:
     QTemporaryDir dir_;
 };
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -28,4 +28,4 @@ std::string rowName(const ::testing::TestParamInfo<T>& info)
     return info.param.name;
 }
 
-} // namespace test_rows
+}  // namespace test_rows

@@ -14,4 +14,4 @@ namespace platform {
 // remains. The folder must exist.
 bool WriteFileAtomically(const QString& path, QByteArrayView bytes);
 
-} // namespace platform
+}  // namespace platform

@@ -22,9 +22,9 @@
 namespace platform {
 
 struct Monitor {
-    QRect logical;      // as QScreen::geometry() gives it
-    double ratio = 1.0; // device pixels per logical pixel (QScreen::devicePixelRatio())
-    QRect device;       // the same monitor in device pixels
+    QRect logical;  // as QScreen::geometry() gives it
+    double ratio = 1.0;  // device pixels per logical pixel (QScreen::devicePixelRatio())
+    QRect device;  // the same monitor in device pixels
 
     // A monitor known by its logical rectangle alone. Qt rounds a scaled size to
     // whole logical pixels, so the device size computed back can be a pixel off
@@ -71,6 +71,6 @@ std::vector<Monitor> withDeviceRects(std::span<const Monitor> qt, std::span<cons
 // offsets included); empty without monitors.
 QRect desktop(std::span<const Monitor> monitors);
 
-} // namespace coords
+}  // namespace coords
 
-} // namespace platform
+}  // namespace platform

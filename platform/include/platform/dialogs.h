@@ -25,11 +25,9 @@ public:
     // An error box with one OK button.
     virtual void error(QWidget* parent, const QString& text) = 0;
     // A message box with one OK button, a caption and an icon.
-    virtual void message(QWidget* parent, const QString& caption, const QString& text,
-                         MessageIcon icon) = 0;
+    virtual void message(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) = 0;
     // A Yes/No question; true for Yes. Closing the box counts as No.
-    virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text,
-                          MessageIcon icon) = 0;
+    virtual bool askYesNo(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) = 0;
     // The colour dialog, opened with `initial`, solid colours only, fully expanded.
     // The chosen colour, or nothing when cancelled.
     virtual std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial) = 0;
@@ -47,4 +45,4 @@ public:
     virtual int showModal(QDialog& dialog) = 0;
 };
 
-} // namespace platform
+}  // namespace platform

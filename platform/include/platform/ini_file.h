@@ -57,12 +57,12 @@ public:
 private:
     struct Line {
         QByteArray text;  // without its ending
-        QByteArray eol;   // "\r\n", "\n", or empty for a last line that has none
+        QByteArray eol;  // "\r\n", "\n", or empty for a last line that has none
     };
 
-    int findSection(const QString& section) const;               // line index or -1
-    int findKey(int sectionLine, const QString& key) const;      // line index or -1
-    int sectionEnd(int sectionLine) const;                       // first line after the section
+    int findSection(const QString& section) const;  // line index or -1
+    int findKey(int sectionLine, const QString& key) const;  // line index or -1
+    int sectionEnd(int sectionLine) const;  // first line after the section
     // Inserts a line before `at`, ending as the line before it does.
     void insertLine(int at, QByteArray text);
 
@@ -70,4 +70,4 @@ private:
     std::vector<Line> lines_;
 };
 
-} // namespace platform
+}  // namespace platform

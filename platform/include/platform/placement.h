@@ -48,4 +48,4 @@ public:
     virtual bool startSystemMove(QWidget* w) = 0;
 };
 
-} // namespace platform
+}  // namespace platform

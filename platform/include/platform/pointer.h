@@ -26,4 +26,4 @@ public:
     virtual bool hidden() const = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -51,11 +51,9 @@ public:
     virtual ~IRegistry() = default;
     // The string value `name` of `keyPath` (e.g. "Software\\kvt\\Cindervale2k"), or
     // `def` when there is none.
-    virtual QString RegReadText(RegistryRoot root, const QString& keyPath, const QString& name,
-                                const QString& def) = 0;
+    virtual QString RegReadText(RegistryRoot root, const QString& keyPath, const QString& name, const QString& def) = 0;
     // Writes the string value, creating the key when needed. Failures are silent.
-    virtual void RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name,
-                              const QString& text) = 0;
+    virtual void RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name, const QString& text) = 0;
     // Writes several string values of one key, in their order, as one change where
     // the store can (the file: one replace). Failures are silent. By default one
     // RegWriteText after another.
@@ -75,10 +73,8 @@ public:
     explicit FileRegistry(QString path);
     const QString& path() const { return path_; }
 
-    QString RegReadText(RegistryRoot root, const QString& keyPath, const QString& name,
-                        const QString& def) override;
-    void RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name,
-                      const QString& text) override;
+    QString RegReadText(RegistryRoot root, const QString& keyPath, const QString& name, const QString& def) override;
+    void RegWriteText(RegistryRoot root, const QString& keyPath, const QString& name, const QString& text) override;
     void RegWriteTexts(RegistryRoot root, const QString& keyPath, std::span<const RegValue> values) override;
     bool canSave() const override { return !path_.isEmpty(); }
 
@@ -98,4 +94,4 @@ private:
 // FileRegistry at FileRegistry::defaultPath(fileName).
 std::unique_ptr<IRegistry> makeUserRegistry(const QString& fileName);
 
-} // namespace platform
+}  // namespace platform

@@ -126,4 +126,4 @@ constexpr unsigned toQRgb(std::uint32_t c)
     return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
 
-} // namespace platform
+}  // namespace platform

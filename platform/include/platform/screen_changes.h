@@ -40,4 +40,4 @@ private:
     std::uint64_t forgotten_ = 0;  // serial of the newest change dropped from the log
 };
 
-} // namespace platform
+}  // namespace platform

@@ -38,4 +38,4 @@ private:
     std::unique_ptr<IDialogs> dialogs_;
 };
 
-} // namespace platform
+}  // namespace platform

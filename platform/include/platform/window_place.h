@@ -21,4 +21,4 @@ namespace platform {
 // sight) leave the corner unchanged; empty screens are skipped.
 QPoint keepOnScreen(const QRect& frame, std::span<const QRect> screens, int titleHeight);
 
-} // namespace platform
+}  // namespace platform

@@ -64,13 +64,16 @@ struct NamedCase {
     int index;
     const char* html;  // the "HTML" code of the entry's colour
 };
-void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NamedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const NamedCase kNamedCases[] = {
-    {"aliceblue", 0, "#F0F8FF"},     {"aqua", 2, "#00FFFF"},     {"black", 7, "#000000"},
-    {"cyan", 20, "#00FFFF"},         {"darkseagreen", 33, "#8FBC8F"}, {"dodgerblue", 41, "#1E90FF"},
-    {"fuschia", 45, "#FF00FF"},      {"gray", 50, "#808080"},    {"magenta", 79, "#FF00FF"},
-    {"white", 136, "#FFFFFF"},       {"yellowgreen", 139, "#9ACD32"},
+    {"aliceblue", 0, "#F0F8FF"}, {"aqua", 2, "#00FFFF"},          {"black", 7, "#000000"},
+    {"cyan", 20, "#00FFFF"},     {"darkseagreen", 33, "#8FBC8F"}, {"dodgerblue", 41, "#1E90FF"},
+    {"fuschia", 45, "#FF00FF"},  {"gray", 50, "#808080"},         {"magenta", 79, "#FF00FF"},
+    {"white", 136, "#FFFFFF"},   {"yellowgreen", 139, "#9ACD32"},
 };
 
 class NamedColourTest : public ::testing::TestWithParam<NamedCase> {};
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(ColourNames, NamedColourTest, ::testing::ValuesIn(kName
 
 TEST(ColourNames, StoredWithRedInTheLowByte)
 {
-    EXPECT_EQ(ColorValues[0], 0x00FFF8F0u);   // aliceblue #F0F8FF
+    EXPECT_EQ(ColorValues[0], 0x00FFF8F0u);  // aliceblue #F0F8FF
     EXPECT_EQ(ColorValues[41], 0x00FF901Eu);  // dodgerblue #1E90FF
     EXPECT_EQ(NotationText(1, ColorValues[41]), "$00FF901E");
     EXPECT_EQ(NotationText(7, ColorValues[7]), "160,0,0");  // black in "HLS (dec)"
@@ -102,5 +105,5 @@ TEST(ColourNames, LookupsOutsideTheTableGiveNothing)
     EXPECT_FALSE(ColorValueAt(140));
 }
 
-} // namespace
-} // namespace tavlin
+}  // namespace
+}  // namespace tavlin

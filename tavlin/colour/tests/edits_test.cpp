@@ -19,7 +19,10 @@ struct KeyCase {
     int caret;
     bool passes;
 };
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const KeyCase kKeyCases[] = {
     {"DigitIntoEmpty", U'3', u"", 0, true},
@@ -73,7 +76,10 @@ struct EditCase {
     Edit edit;
     int in, out;
 };
-void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EditCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const EditCase kEditCases[] = {
     {"Snap0", Edit::WebSafe, 0, 0},
@@ -147,13 +153,14 @@ struct InvertCase {
     const char* name;
     Colour in, out;
 };
-void PrintTo(const InvertCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InvertCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const InvertCase kInvertCases[] = {
-    {"WhiteToBlack", 0x00FFFFFF, 0x00000000},
-    {"BlackToWhite", 0x00000000, 0x00FFFFFF},
-    {"Dodger", 0x00FF901E, 0x00006FE1},
-    {"TopByteDropped", 0x01020304, 0x00FDFCFB},
+    {"WhiteToBlack", 0x00FFFFFF, 0x00000000}, {"BlackToWhite", 0x00000000, 0x00FFFFFF},
+    {"Dodger", 0x00FF901E, 0x00006FE1},       {"TopByteDropped", 0x01020304, 0x00FDFCFB},
     {"AllOnes", 0xFFFFFFFF, 0x00000000},
 };
 
@@ -168,5 +175,5 @@ TEST_P(InvertTest, ComplementsLowThreeBytes)
 INSTANTIATE_TEST_SUITE_P(Cases, InvertTest, ::testing::ValuesIn(kInvertCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace tavlin
+}  // namespace
+}  // namespace tavlin

@@ -21,10 +21,13 @@ struct TextCase {
     int index;
     const char* text;
 };
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-constexpr Colour kDodger = 0x00FF901E; // red 30, green 144, blue 255
-constexpr Colour kOrange = 0x000080FF; // red 255, green 128, blue 0
+constexpr Colour kDodger = 0x00FF901E;  // red 30, green 144, blue 255
+constexpr Colour kOrange = 0x000080FF;  // red 255, green 128, blue 0
 
 const TextCase kTextCases[] = {
     {"Dodger_HTML", kDodger, 0, "#1E90FF"},
@@ -139,14 +142,14 @@ struct HexCase {
     Colour value;
     const char* text;
 };
-void PrintTo(const HexCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HexCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const HexCase kHexCases[] = {
-    {"Zero", 0x00000000, "$00000000"},
-    {"Dodger", 0x00FF901E, "$00FF901E"},
-    {"TopByte", 0x01020304, "$01020304"},
-    {"AllOnes", 0xFFFFFFFF, "$FFFFFFFF"},
-    {"Letters", 0xABCDEF0A, "$ABCDEF0A"},
+    {"Zero", 0x00000000, "$00000000"},    {"Dodger", 0x00FF901E, "$00FF901E"},  {"TopByte", 0x01020304, "$01020304"},
+    {"AllOnes", 0xFFFFFFFF, "$FFFFFFFF"}, {"Letters", 0xABCDEF0A, "$ABCDEF0A"},
 };
 
 class HexOfColorTest : public ::testing::TestWithParam<HexCase> {};
@@ -164,11 +167,14 @@ struct ByteCase {
     int byte;
     const char* text;
 };
-void PrintTo(const ByteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ByteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ByteCase kByteCases[] = {
-    {"Zero", 0, "00"},      {"Twelve", 12, "0C"},    {"Hex_F0", 240, "F0"},
-    {"Max", 255, "FF"},     {"LowBitsOnly", 0x1A5, "A5"}, {"MinusOne", -1, "FF"},
+    {"Zero", 0, "00"},  {"Twelve", 12, "0C"},         {"Hex_F0", 240, "F0"},
+    {"Max", 255, "FF"}, {"LowBitsOnly", 0x1A5, "A5"}, {"MinusOne", -1, "FF"},
 };
 
 class ByteToHexTest : public ::testing::TestWithParam<ByteCase> {};
@@ -188,7 +194,10 @@ struct HlsCase {
     int r, g, b;
     HLS hls;
 };
-void PrintTo(const HlsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HlsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const HlsCase kHlsCases[] = {
     {"Black_LightnessTieToZero", 0, 0, 0, {160, 0, 0}},
@@ -254,12 +263,10 @@ TEST(CalcHLSSweep, AgreesWithDoublePrecisionOverWholeCube)
             for (int b = 0; b < 256; ++b) {
                 const HLS got = CalcHLS(r, g, b);
                 const HLS want = HlsInDouble(r, g, b);
-                if (got != want || got.H < 0 || got.H > 239 || got.L < 0 || got.L > 240 ||
-                    got.S < 0 || got.S > 240) {
+                if (got != want || got.H < 0 || got.H > 239 || got.L < 0 || got.L > 240 || got.S < 0 || got.S > 240) {
                     if (++mismatches <= 5)
-                        ADD_FAILURE() << r << ',' << g << ',' << b << ": got " << got.H << ','
-                                      << got.L << ',' << got.S << " want " << want.H << ','
-                                      << want.L << ',' << want.S;
+                        ADD_FAILURE() << r << ',' << g << ',' << b << ": got " << got.H << ',' << got.L << ',' << got.S
+                                      << " want " << want.H << ',' << want.L << ',' << want.S;
                 }
             }
     EXPECT_EQ(mismatches, 0);
@@ -280,7 +287,10 @@ struct LumaCase {
     YUV yuv;
     YIQ yiq;
 };
-void PrintTo(const LumaCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LumaCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const LumaCase kLumaCases[] = {
     {"Black", 0, 0, 0, {0, 128, 128}, {0, 0, 0}},
@@ -325,7 +335,7 @@ TEST(LumaGreys, OnlyFiveGreysComeOutOneLess)
 // (numerator over 1000); on a whole number it may fall one step toward zero.
 bool TruncatedNear(int got, long exact1000)
 {
-    const long q = exact1000 / 1000; // truncates toward zero
+    const long q = exact1000 / 1000;  // truncates toward zero
     if (exact1000 % 1000 != 0)
         return got == q;
     return got == q || (q > 0 && got == q - 1) || (q < 0 && got == q + 1);
@@ -339,17 +349,15 @@ TEST(LumaSweep, FollowsExactSumsOverWholeCube)
             for (int b = 0; b < 256; ++b) {
                 const YUV yuv = CalcYUV(r, g, b);
                 const YIQ yiq = CalcYIQ(r, g, b);
-                const bool ok = TruncatedNear(yuv.Y, 299L * r + 587L * g + 114L * b) &&
-                                yiq.Y == yuv.Y &&
+                const bool ok = TruncatedNear(yuv.Y, 299L * r + 587L * g + 114L * b) && yiq.Y == yuv.Y &&
                                 TruncatedNear(yiq.I, 596L * r - 274L * g - 322L * b) &&
                                 TruncatedNear(yiq.Q, 212L * r - 523L * g + 311L * b);
                 if (!ok && ++faults <= 5)
-                    ADD_FAILURE() << r << ',' << g << ',' << b << ": YUV " << yuv.Y << ','
-                                  << yuv.U << ',' << yuv.V << " YIQ " << yiq.Y << ',' << yiq.I
-                                  << ',' << yiq.Q;
+                    ADD_FAILURE() << r << ',' << g << ',' << b << ": YUV " << yuv.Y << ',' << yuv.U << ',' << yuv.V
+                                  << " YIQ " << yiq.Y << ',' << yiq.I << ',' << yiq.Q;
             }
     EXPECT_EQ(faults, 0);
 }
 
-} // namespace
-} // namespace tavlin
+}  // namespace
+}  // namespace tavlin

@@ -16,7 +16,10 @@ using namespace tavlin::ruler;
 
 // Test rows print as their names.
 template <typename Case>
-    requires requires(const Case& c) { std::string(c.name); }
+requires requires(const Case& c)
+{
+    std::string(c.name);
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
@@ -54,7 +57,8 @@ int outerLength(const QImage& img, Scale s, int p)
 int innerLength(const QImage& img, Scale s, int p)
 {
     int n = 0;
-    while (n < kThickness && isTick(img, s == Scale::Top ? p : kThickness - 1 - n, s == Scale::Top ? kThickness - 1 - n : p))
+    while (n < kThickness &&
+           isTick(img, s == Scale::Top ? p : kThickness - 1 - n, s == Scale::Top ? kThickness - 1 - n : p))
         ++n;
     return n;
 }
@@ -62,7 +66,7 @@ int innerLength(const QImage& img, Scale s, int p)
 struct PixelCase {
     const char* name;
     int position;
-    int outer;   // 0: none
+    int outer;  // 0: none
     int inner;
 };
 
@@ -162,7 +166,7 @@ TEST(RulerPaint, TallRulerHasNothingBelowTheScreenWidth)
 // Each handle is drawn on top: its frame and face, also where a label lies under it.
 TEST(RulerPaint, HandlesOnTopOfTheLabels)
 {
-    const QSize window(1030, 300);   // the width handle covers the label of 1020
+    const QSize window(1030, 300);  // the width handle covers the label of 1020
     const QImage img = paintRuler(window, 1024);
     for (const Handle h : {Handle::Width, Handle::Height}) {
         const QRect r = HandleRect(h, window);
@@ -215,4 +219,4 @@ TEST(RulerPaint, LabelFont)
     EXPECT_TRUE(f.bold());
 }
 
-} // namespace
+}  // namespace

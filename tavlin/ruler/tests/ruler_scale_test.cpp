@@ -16,7 +16,10 @@ using namespace tavlin::ruler;
 
 // Test rows print as their names.
 template <typename Case>
-    requires requires(const Case& c) { std::string(c.name); }
+requires requires(const Case& c)
+{
+    std::string(c.name);
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
@@ -32,8 +35,8 @@ std::string rowName(const char* name)
 struct LabelCase {
     const char* name;
     int screenWidth;
-    int count;   // labels per scale
-    int first;   // first position, 0 when there are none
+    int count;  // labels per scale
+    int first;  // first position, 0 when there are none
     int last;
 };
 
@@ -88,7 +91,7 @@ std::optional<Tick> tickAt(const std::vector<Tick>& ticks, int position)
 struct TickCase {
     const char* name;
     int position;
-    int length;   // 0: no tick at all
+    int length;  // 0: no tick at all
     bool inner;
 };
 
@@ -261,8 +264,8 @@ struct KeyCase {
     const char* name;
     int key;
     QRect from;
-    QRect once;   // after one press
-    QRect ten;    // after ten presses
+    QRect once;  // after one press
+    QRect ten;  // after ten presses
 };
 
 const QRect kAt(100, 80, 300, 250);
@@ -366,4 +369,4 @@ TEST(Menu, EachPlacingCommandOnce)
         EXPECT_EQ(m.command == Command::None, std::string(m.caption) == "-") << m.name;
 }
 
-} // namespace
+}  // namespace

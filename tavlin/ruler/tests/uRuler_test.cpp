@@ -26,7 +26,10 @@ namespace {
 using namespace tavlin::ruler;
 
 template <typename Case>
-    requires requires(const Case& c) { std::string(c.name); }
+requires requires(const Case& c)
+{
+    std::string(c.name);
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
@@ -69,8 +72,7 @@ protected:
     QImage picture() const { return ruler->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // A mouse event at the desktop position `global`, delivered to `w`.
-    static void mouseAt(QEvent::Type type, QWidget* w, QPoint global, Qt::MouseButton button,
-                        Qt::MouseButtons held)
+    static void mouseAt(QEvent::Type type, QWidget* w, QPoint global, Qt::MouseButton button, Qt::MouseButtons held)
     {
         const QPointF local = w->mapFromGlobal(QPointF(global));
         QMouseEvent e(type, local, QPointF(global), button, held, Qt::NoModifier);
@@ -192,9 +194,9 @@ TEST_F(RulerHandles, WidthHandleDragFollowsThePointerDownToTheLimit)
     EXPECT_EQ(r.geometry(), QRect(100, 80, 650, 300));
     drag(Panel1, QPoint(900, y + 200));  // off the scale, the height stays
     EXPECT_EQ(r.geometry(), QRect(100, 80, 800, 300));
-    drag(Panel1, QPoint(150, y));        // left past the limit
+    drag(Panel1, QPoint(150, y));  // left past the limit
     EXPECT_EQ(r.geometry(), QRect(100, 80, 200, 300));
-    drag(Panel1, QPoint(20, y));         // left of the window
+    drag(Panel1, QPoint(20, y));  // left of the window
     EXPECT_EQ(r.width(), 200);
     drag(Panel1, QPoint(401, y));
     EXPECT_EQ(r.width(), 301);
@@ -213,7 +215,7 @@ TEST_F(RulerHandles, HeightHandleDragFollowsThePointerDownToTheLimit)
     press(Panel, globalCentre(Panel));
     drag(Panel, QPoint(x, 700));
     EXPECT_EQ(r.geometry(), QRect(100, 80, 400, 620));
-    drag(Panel, QPoint(x + 300, 200));   // above the limit
+    drag(Panel, QPoint(x + 300, 200));  // above the limit
     EXPECT_EQ(r.geometry(), QRect(100, 80, 400, 200));
     drag(Panel, QPoint(x, 333));
     release(Panel, QPoint(x, 333));
@@ -236,7 +238,7 @@ TEST_F(RulerHandles, RightButtonDoesNotDrag)
 
 struct PressCase {
     const char* name;
-    QPoint at;                 // window coordinates
+    QPoint at;  // window coordinates
     Qt::MouseButton button;
     bool moves;
 };
@@ -290,7 +292,8 @@ TEST_P(RulerMove, ByItselfWithoutAWindowManager)
     EXPECT_EQ(r.size(), QSize(400, 300));
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, RulerMove, ::testing::ValuesIn(kPresses), rowName<::testing::TestParamInfo<PressCase>>);
+INSTANTIATE_TEST_SUITE_P(Presses, RulerMove, ::testing::ValuesIn(kPresses),
+                         rowName<::testing::TestParamInfo<PressCase>>);
 
 // ---- Keys ------------------------------------------------------------------------------
 
@@ -357,9 +360,9 @@ TEST_F(RulerMenu, RightClickOpensTheTenItems)
     QStringList shown;
     for (const QAction* a : r.PopupMenu1->actions())
         shown << a->objectName() + ":" + (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(shown, QStringList({"Y1:В ноль по вертикали", "X1:В ноль по горизонтали", "X0Y01:В ноль",
-                                  "N1:В ширину экрана", "N2:В высоту экрана", "N5:Во весь экран", "N7:-",
-                                  "N6:Поверх всех", "N3:-", "N4:Закрыть"}));
+    EXPECT_EQ(shown,
+              QStringList({"Y1:В ноль по вертикали", "X1:В ноль по горизонтали", "X0Y01:В ноль", "N1:В ширину экрана",
+                           "N2:В высоту экрана", "N5:Во весь экран", "N7:-", "N6:Поверх всех", "N3:-", "N4:Закрыть"}));
     EXPECT_TRUE(r.N6->isCheckable());
     EXPECT_TRUE(r.N6->isChecked());  // "Always" defaults to 1
     r.PopupMenu1->hide();
@@ -481,7 +484,8 @@ TEST_F(RulerAndMainWindow, ReopensWithTheGeometryOfTheLastHideNotOfClose)
         key(ruler.get(), Qt::Key_PageDown);
     }
     f.ToolButton28->click();  // hidden by the button: written
-    EXPECT_TRUE(readIni().contains("[Ruler]\nTop=30\nLeft=30\nHeight=200\nWidth=230\nAlways=1\n")) << readIni().constData();
+    EXPECT_TRUE(readIni().contains("[Ruler]\nTop=30\nLeft=30\nHeight=200\nWidth=230\nAlways=1\n"))
+        << readIni().constData();
 
     f.ToolButton28->click();
     EXPECT_EQ(ruler->geometry(), QRect(30, 30, 230, 200));
@@ -505,7 +509,8 @@ TEST_F(RulerAndMainWindow, StoredSizeBelowTheLimitOpensAtTheLimit)
     EXPECT_EQ(ruler->geometry(), QRect(50, 40, 200, 200));
     EXPECT_FALSE(fakes.placement.stayOnTop(ruler.get()));
     f.ToolButton28->click();
-    EXPECT_TRUE(readIni().contains("[Ruler]\nTop=40\nLeft=50\nHeight=200\nWidth=200\nAlways=0\n")) << readIni().constData();
+    EXPECT_TRUE(readIni().contains("[Ruler]\nTop=40\nLeft=50\nHeight=200\nWidth=200\nAlways=0\n"))
+        << readIni().constData();
 }
 
-} // namespace
+}  // namespace

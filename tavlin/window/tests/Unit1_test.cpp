@@ -99,7 +99,10 @@ struct BadFileCase {
     const char* code;
 };
 
-void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TForm1BadFile : public FormFixture, public ::testing::WithParamInterface<BadFileCase> {};
 
@@ -161,7 +164,10 @@ struct StoredPlaceCase {
     QPoint opens;
 };
 
-void PrintTo(const StoredPlaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoredPlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TForm1StoredPlace : public FormFixture, public ::testing::WithParamInterface<StoredPlaceCase> {};
 
@@ -177,8 +183,8 @@ TEST_P(TForm1StoredPlace, OpensWithItsTitleBarOnAScreen)
     TForm1& f = start();
     EXPECT_EQ(framePos(), c.opens);
     ASSERT_TRUE(f.FormClose());
-    EXPECT_TRUE(readIni().contains(
-        QStringLiteral("[Form]\nTop=%1\nLeft=%2\n").arg(c.opens.y()).arg(c.opens.x()).toUtf8()));
+    EXPECT_TRUE(
+        readIni().contains(QStringLiteral("[Form]\nTop=%1\nLeft=%2\n").arg(c.opens.y()).arg(c.opens.x()).toUtf8()));
 }
 
 const QRect kMonitor(0, 0, 1280, 1024);
@@ -349,7 +355,10 @@ struct SliderEditCase {
     int expected;
 };
 
-void PrintTo(const SliderEditCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SliderEditCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TForm1Edits : public FormFixture, public ::testing::WithParamInterface<SliderEditCase> {};
 
@@ -365,14 +374,10 @@ TEST_P(TForm1Edits, MovesTheSliders)
 }
 
 const SliderEditCase kSliderEdits[] = {
-    {"snap_25", 25, "ToolButton7", 0},
-    {"snap_26", 26, "ToolButton7", 51},
-    {"snap_229", 229, "ToolButton7", 204},
-    {"snap_230", 230, "ToolButton7", 255},
-    {"lighter_235", 235, "ToolButton9", 255},
-    {"lighter_0", 0, "ToolButton9", 20},
-    {"darker_19", 19, "ToolButton11", 0},
-    {"darker_255", 255, "ToolButton11", 235},
+    {"snap_25", 25, "ToolButton7", 0},        {"snap_26", 26, "ToolButton7", 51},
+    {"snap_229", 229, "ToolButton7", 204},    {"snap_230", 230, "ToolButton7", 255},
+    {"lighter_235", 235, "ToolButton9", 255}, {"lighter_0", 0, "ToolButton9", 20},
+    {"darker_19", 19, "ToolButton11", 0},     {"darker_255", 255, "ToolButton11", 235},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TForm1Edits, ::testing::ValuesIn(kSliderEdits),
@@ -587,4 +592,4 @@ TEST_F(TForm1Frame, AboutBoxLinksOpenWithTheDesktopAndLightUp)
     EXPECT_EQ(about->Label9->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
-} // namespace
+}  // namespace

@@ -42,11 +42,11 @@ TEST_F(TavlinApplication, QtsOwnTextsSpeakRussian)
     for (QAction* a : menu->actions())
         if (!a->isSeparator())
             items << a->text().section(u'\t', 0, 0);
-    EXPECT_EQ(items, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
-                                  "В&ставить", "Удалить", "Выделить всё"}));
+    EXPECT_EQ(items, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать", "В&ставить",
+                                  "Удалить", "Выделить всё"}));
 
     QColorDialog colours;
     EXPECT_EQ(colours.windowTitle(), "Выбор цвета");
 }
 
-} // namespace
+}  // namespace

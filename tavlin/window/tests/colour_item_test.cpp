@@ -26,7 +26,10 @@ struct ItemCase {
     ItemColours colours;
     bool swatch;  // whether the swatch fits
 };
-void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ItemCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ItemCase kItems[] = {
     {"HistoryEntryInTheList", kHistoryItem, QRect(0, 0, 192, 16), 0x00FF901E, "#1E90FF", kNormal, true},
@@ -115,5 +118,5 @@ TEST_P(ColourItemTest, SwatchOutlineAndTextSitWhereTheListHasThem)
 INSTANTIATE_TEST_SUITE_P(ColourItem, ColourItemTest, ::testing::ValuesIn(kItems),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace tavlin
+}  // namespace
+}  // namespace tavlin

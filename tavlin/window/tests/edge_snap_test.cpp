@@ -17,7 +17,10 @@ struct SnapCase {
     QPoint expected;
 };
 
-void PrintTo(const SnapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SnapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EdgeSnap : public ::testing::TestWithParam<SnapCase> {};
 
@@ -54,7 +57,10 @@ struct StartCase {
     QPoint expected;
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StartPlaceTest : public ::testing::TestWithParam<StartCase> {};
 
@@ -86,4 +92,4 @@ const StartCase kStartCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, StartPlaceTest, ::testing::ValuesIn(kStartCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -20,7 +20,6 @@
 #include <memory>
 #include <optional>
 
-
 class FormFixture : public ::testing::Test {
 protected:
     testsupport::TempFolder dir;
@@ -84,8 +83,8 @@ protected:
     // its title bar: its frame to (x, y).
     void dragTo(int x, int y)
     {
-        form->setGeometry(QRect(QPoint(x, y) + QPoint(fakes.placement.frame.left(), fakes.placement.frame.top()),
-                                form->size()));
+        form->setGeometry(
+            QRect(QPoint(x, y) + QPoint(fakes.placement.frame.left(), fakes.placement.frame.top()), form->size()));
     }
 
 private:

@@ -157,12 +157,15 @@ TEST_F(PanelsForm, WhatTheUserSetIsSavedAtCloseAndBackAtTheNextStart)
 struct HeldCase {
     const char* name;
     const char* ini;
-    const char* step;        // the count field's text
-    int items;               // listed at start-up
+    const char* step;  // the count field's text
+    int items;  // listed at start-up
     std::array<int, 6> sliders;
 };
 
-void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeldCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PanelsHeld : public PanelsForm, public ::testing::WithParamInterface<HeldCase> {};
 
@@ -220,7 +223,10 @@ struct MenuCase {
     QAction* TForm1::*item;
 };
 
-void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MenuCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PanelsMenu : public PanelsForm, public ::testing::WithParamInterface<MenuCase> {};
 
@@ -300,4 +306,4 @@ TEST_F(PanelsForm, GroupCaptionsAreBoldAndTheControlsKeepTheWindowFont)
     EXPECT_EQ(StaticText15->textFont().pixelSize(), 19);
 }
 
-} // namespace
+}  // namespace

@@ -202,7 +202,10 @@ struct EndCase {
     bool right;  // Button2 / N3 / Shape6 rather than Button1 / N2 / Shape4
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GradientEnd : public GradientTest, public ::testing::WithParamInterface<EndCase> {
 protected:
@@ -315,13 +318,16 @@ TEST_F(GradientTest, PressAndMovesOnTheStripTakeNothing)
 
 struct TypedCase {
     const char* name;
-    const char* keys;   // typed into the emptied field; '.' stands for the decimal point
-    const char* text;   // the field's text afterwards
-    int messages = 0;     // conversion messages shown on the way (one per release over a non-integer)
-    const char* quoted = ""; // the text each of them quotes; '.' stands for the decimal point
+    const char* keys;  // typed into the emptied field; '.' stands for the decimal point
+    const char* text;  // the field's text afterwards
+    int messages = 0;  // conversion messages shown on the way (one per release over a non-integer)
+    const char* quoted = "";  // the text each of them quotes; '.' stands for the decimal point
 };
 
-void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const TypedCase kTyped[] = {
     {"AboveRangeBecomes255", "300", "255"},
@@ -388,7 +394,10 @@ struct ExitCase {
     const char* text;
 };
 
-void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ExitCase kExits[] = {
     {"EmptiedFieldShows2", "", "2"},
@@ -423,13 +432,16 @@ TEST_F(GradientTest, AMenuOverTheFieldIsNoExit)
 struct StepCase {
     const char* name;
     const char* keys;  // typed into the emptied field first
-    int key;           // Qt::Key_Up / Key_Down, or 0 for the buttons
+    int key;  // Qt::Key_Up / Key_Down, or 0 for the buttons
     bool up;
     int times;
     const char* text;
 };
 
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StepCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const StepCase kSteps[] = {
     {"UpKey", "2", Qt::Key_Up, true, 3, "5"},
@@ -510,7 +522,10 @@ struct DecomposeCase {
     const char* last;
 };
 
-void PrintTo(const DecomposeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecomposeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const DecomposeCase kDecompositions[] = {
     {"BlackToWhiteN2", 0, kWhite, "2", 2, {"#000000", "#FFFFFF"}, "#FFFFFF"},
@@ -648,4 +663,4 @@ TEST_F(GradientTest, ClosedListShowsTheChosenItemAsTheListDrawsIt)
     EXPECT_GT(swatchShown(qRgb(0x55, 0x00, 0xAA)), 300) << "the swatch of #5500AA, about 38 x 11";
 }
 
-} // namespace
+}  // namespace

@@ -18,7 +18,10 @@ using namespace tavlin;
 
 // Test rows print as their names.
 template <class Row>
-    requires requires(const Row& r) { r.name; }
+requires requires(const Row& r)
+{
+    r.name;
+}
 void PrintTo(const Row& row, std::ostream* os)
 {
     *os << row.name;
@@ -30,7 +33,10 @@ constexpr Colour kRed = 0x000000FF;
 constexpr Colour kBlue = 0x00FF0000;
 constexpr QRgb kSentinel = 0xFF00FF00u;  // never a colour the tests paint
 
-Colour Grey(int v) { return MakeColour(v, v, v); }
+Colour Grey(int v)
+{
+    return MakeColour(v, v, v);
+}
 
 std::string Hex(Colour c)
 {
@@ -133,8 +139,8 @@ TEST_P(StripColumn, BlackToWhiteOnBothCanvases)
     EXPECT_EQ(Hex(rec.lines[c.column].pen.colour), Hex(Grey(c.grey)));
 
     for (Surface s : kSurfaces) {
-        const QImage img = PaintOn(s, kGradientStripWidth, kGradientStripHeight, kGradientStripRect,
-                                   true, {kBlack, kWhite});
+        const QImage img =
+            PaintOn(s, kGradientStripWidth, kGradientStripHeight, kGradientStripRect, true, {kBlack, kWhite});
         for (int y = 0; y < kGradientStripHeight; ++y)
             ASSERT_EQ(Hex(ImageColour(img, c.column, y)), Hex(Grey(c.grey))) << Name(s) << ", row " << y;
     }
@@ -189,8 +195,8 @@ TEST(DrawGradient, ImagesSmallerThanTheRectangleGetTheirPart)
 TEST(DrawGradient, EqualEndsPaintAUniformStrip)
 {
     for (Surface s : kSurfaces) {
-        const QImage img = PaintOn(s, kGradientStripWidth, kGradientStripHeight, kGradientStripRect, true,
-                                   {0x00FF901E, 0x00FF901E});
+        const QImage img =
+            PaintOn(s, kGradientStripWidth, kGradientStripHeight, kGradientStripRect, true, {0x00FF901E, 0x00FF901E});
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 ASSERT_EQ(Hex(ImageColour(img, x, y)), Hex(0x00FF901E)) << Name(s) << " " << x << "," << y;
@@ -236,9 +242,8 @@ TEST(DrawGradient, ThreeStopsShareTheMiddleLine)
     EXPECT_EQ(Hex(rec.lines[6].pen.colour), Hex(kRed));
 
     const std::vector<Colour> expected = {
-        kBlack, MakeColour(51, 0, 0), MakeColour(102, 0, 0), MakeColour(152, 0, 0),
-        MakeColour(204, 0, 0), kRed, MakeColour(191, 0, 63), MakeColour(127, 0, 127),
-        MakeColour(63, 0, 191), kBlue};
+        kBlack, MakeColour(51, 0, 0),   MakeColour(102, 0, 0),   MakeColour(152, 0, 0),  MakeColour(204, 0, 0),
+        kRed,   MakeColour(191, 0, 63), MakeColour(127, 0, 127), MakeColour(63, 0, 191), kBlue};
     const auto shown = rec.Shown(true);
     ASSERT_EQ(shown.size(), expected.size());
     for (int p = 0; p < 10; ++p)
@@ -254,12 +259,8 @@ struct StepCase {
 };
 
 const StepCase kSteps[] = {
-    {"Length10Step5", 10, 5},
-    {"Length5HalfRoundsDownTo2", 5, 2},
-    {"Length7HalfRoundsUpTo4", 7, 4},
-    {"Length9HalfRoundsDownTo4", 9, 4},
-    {"Length11HalfRoundsUpTo6", 11, 6},
-    {"Length8Step4", 8, 4},
+    {"Length10Step5", 10, 5},           {"Length5HalfRoundsDownTo2", 5, 2}, {"Length7HalfRoundsUpTo4", 7, 4},
+    {"Length9HalfRoundsDownTo4", 9, 4}, {"Length11HalfRoundsUpTo6", 11, 6}, {"Length8Step4", 8, 4},
 };
 
 class GradientStep : public ::testing::TestWithParam<StepCase> {};
@@ -297,11 +298,14 @@ const SmallCase kSmall[] = {
     // One segment of length 0: its one line in the end colour.
     {"OneColumnShowsTheRightColour", 1, {kBlack, kWhite}, {kWhite}},
     // Step 0.5 rounds to 0: three empty segments at column 0, then the last one.
-    {"TwoColumnsFiveStopsShowTheLastTwo", 2,
-     {Grey(0), Grey(60), Grey(120), Grey(180), Grey(240)}, {Grey(180), Grey(240)}},
+    {"TwoColumnsFiveStopsShowTheLastTwo",
+     2,
+     {Grey(0), Grey(60), Grey(120), Grey(180), Grey(240)},
+     {Grey(180), Grey(240)}},
     // Step 1.5 rounds to 2: the third segment reaches column 6, past the edge, and
     // the last segment paints nothing.
-    {"SixColumnsFiveStopsStopAtTheEdge", 6,
+    {"SixColumnsFiveStopsStopAtTheEdge",
+     6,
      {Grey(0), Grey(60), Grey(120), Grey(180), Grey(240)},
      {Grey(0), Grey(30), Grey(60), Grey(90), Grey(120), Grey(150)}},
     {"ZeroWidthPaintsNothing", 0, {kBlack, kWhite}, {}},
@@ -469,13 +473,11 @@ struct ListCase {
 const ListCase kLists[] = {
     {"BlackWhiteN2", kBlack, kWhite, "2", {"#000000", "#FFFFFF"}},
     {"BlackWhiteN3EndsShortOfWhite", kBlack, kWhite, "3", {"#000000", "#7F7F7F", "#FEFEFE"}},
-    {"BlackWhiteN5", kBlack, kWhite, "5",
-     {"#000000", "#3F3F3F", "#7E7E7E", "#BDBDBD", "#FCFCFC"}},
+    {"BlackWhiteN5", kBlack, kWhite, "5", {"#000000", "#3F3F3F", "#7E7E7E", "#BDBDBD", "#FCFCFC"}},
     {"RedBlueN4", kRed, kBlue, "4", {"#FF0000", "#AA0055", "#5500AA", "#0000FF"}},
     {"RedBlueN3", kRed, kBlue, "3", {"#FF0000", "#80007F", "#0100FE"}},
     {"WhiteBlackN3", kWhite, kBlack, "3", {"#FFFFFF", "#808080", "#010101"}},
-    {"EqualColoursN6", 0x00FF901E, 0x00FF901E, "6",
-     {"#1E90FF", "#1E90FF", "#1E90FF", "#1E90FF", "#1E90FF", "#1E90FF"}},
+    {"EqualColoursN6", 0x00FF901E, 0x00FF901E, "6", {"#1E90FF", "#1E90FF", "#1E90FF", "#1E90FF", "#1E90FF", "#1E90FF"}},
     {"TopBytesIgnored", 0xFF000000, 0x12FFFFFF, "2", {"#000000", "#FFFFFF"}},
     {"CountOneTakenAsTwo", kBlack, kWhite, "1", {"#000000", "#FFFFFF"}},
     {"CountZeroTakenAsTwo", kBlack, kWhite, "0", {"#000000", "#FFFFFF"}},
@@ -505,15 +507,9 @@ struct CountCase {
 };
 
 const CountCase kCounts[] = {
-    {"N17Gives18", "17", 18, 15},
-    {"N33Gives37", "33", 37, 7},
-    {"N100Gives128", "100", 128, 2},
-    {"N128Gives128", "128", 128, 2},
-    {"N129Gives256", "129", 256, 1},
-    {"N200Gives256", "200", 256, 1},
-    {"N255Gives256", "255", 256, 1},
-    {"Count300TakenAs255", "300", 256, 1},
-    {"Count999TakenAs255", "999", 256, 1},
+    {"N17Gives18", "17", 18, 15},    {"N33Gives37", "33", 37, 7},           {"N100Gives128", "100", 128, 2},
+    {"N128Gives128", "128", 128, 2}, {"N129Gives256", "129", 256, 1},       {"N200Gives256", "200", 256, 1},
+    {"N255Gives256", "255", 256, 1}, {"Count300TakenAs255", "300", 256, 1}, {"Count999TakenAs255", "999", 256, 1},
 };
 
 class DecompositionCount : public ::testing::TestWithParam<CountCase> {};
@@ -533,8 +529,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, DecompositionCount, ::testing::ValuesIn(kCounts
 
 TEST(DecomposeGradient, ExactlyNColoursOnlyForTheCountsWhoseStepFits)
 {
-    const std::set<int> exact = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18,
-                                 19, 20, 22, 24, 26, 29, 32, 37, 43, 52, 64, 86, 128};
+    const std::set<int> exact = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                 18, 19, 20, 22, 24, 26, 29, 32, 37, 43, 52, 64, 86, 128};
     for (int n = 2; n <= 255; ++n) {
         const Decomposition d = DecomposeGradient(0x00102030, 0x00F0E0D0, QString::number(n));
         EXPECT_EQ(d.count == n, exact.count(n) == 1) << "N = " << n << " gave " << d.count;
@@ -550,9 +546,8 @@ struct BadCountCase {
 };
 
 const BadCountCase kBadCounts[] = {
-    {"LoneMinus", "-"},       {"LonePlus", "+"},          {"Comma", ","},
-    {"Point", "."},           {"Empty", ""},              {"DecimalComma", "1,5"},
-    {"DecimalPoint", "1.5"},  {"TrailingSign", "2-"},
+    {"LoneMinus", "-"}, {"LonePlus", "+"},       {"Comma", ","},          {"Point", "."},
+    {"Empty", ""},      {"DecimalComma", "1,5"}, {"DecimalPoint", "1.5"}, {"TrailingSign", "2-"},
 };
 
 class DecompositionBadCount : public ::testing::TestWithParam<BadCountCase> {};
@@ -578,10 +573,8 @@ struct ItemCase {
 };
 
 const ItemCase kItems[] = {
-    {"HtmlCodeReversed", "#1E90FF", 0x00FF901E},
-    {"Black", "#000000", 0},
-    {"WithoutHash", "1E90FF", 0x00FF901E},
-    {"EveryHashRemoved", "#FF#00#00", 0x000000FF},
+    {"HtmlCodeReversed", "#1E90FF", 0x00FF901E}, {"Black", "#000000", 0},
+    {"WithoutHash", "1E90FF", 0x00FF901E},       {"EveryHashRemoved", "#FF#00#00", 0x000000FF},
     {"NotHexadecimal", "#GG0000", std::nullopt},
 };
 
@@ -691,4 +684,4 @@ TEST(CountField, AcceptsDigitsSignsTheDecimalPointAndEditingKeys)
     EXPECT_TRUE(CountFieldAccepts(QChar(u'.'), QChar(u'.')));
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,10 @@
 namespace tavlin {
 namespace {
 
-std::vector<std::string> TextsOf(const History& h) { return h.texts(); }
+std::vector<std::string> TextsOf(const History& h)
+{
+    return h.texts();
+}
 std::vector<Colour> ColoursOf(const History& h)
 {
     std::vector<Colour> out;
@@ -24,7 +27,10 @@ std::vector<Colour> ColoursOf(const History& h)
         out.push_back(h.HistoryColors(i));
     return out;
 }
-QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
+QByteArray Bytes(const std::string& s)
+{
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 constexpr Colour kRed = 0x000000FF;
 constexpr Colour kGreen = 0x0000FF00;
@@ -41,7 +47,10 @@ struct ReadCase {
     std::optional<std::string> badInteger;
     std::size_t skipped;
 };
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ReadCase kReadCases[] = {
     {"EmptyFile", "", {}, {}, std::nullopt, 0},
@@ -62,11 +71,20 @@ const ReadCase kReadCases[] = {
     // A lone CR is part of the line; CR LF is not.
     {"LoneCrStaysInTheText", "123456\r;", {"123456\r"}, {0x00563412}, std::nullopt, 0},
     {"CrLfNotPartOfTheShortLine", "#F0;\r\n", {}, {}, "$00;F0", 1},
-    {"BadEntryInTheMiddleIsSkipped", "#FF0000;\r\n#FFF;\r\n#00FF00;\r\n", {"#FF0000", "#00FF00"}, {kRed, kGreen},
-     "$00F;FF", 1},
+    {"BadEntryInTheMiddleIsSkipped",
+     "#FF0000;\r\n#FFF;\r\n#00FF00;\r\n",
+     {"#FF0000", "#00FF00"},
+     {kRed, kGreen},
+     "$00F;FF",
+     1},
     {"OnlyTheFirstBadEntryIsReported", "#GG0000;\r\n#0000FF;\r\n#FFF;\r\n", {"#0000FF"}, {kBlue}, "$000000GG", 2},
-    {"BytesThatAreNotText", std::string("\0\xFF\x80#1E90FF;\xFE\0;\x1A", 15), {"#1E90FF"}, {kDodger},
-     "$00;\xFE" "FF90", 1},
+    {"BytesThatAreNotText",
+     std::string("\0\xFF\x80#1E90FF;\xFE\0;\x1A", 15),
+     {"#1E90FF"},
+     {kDodger},
+     "$00;\xFE"
+     "FF90",
+     1},
 };
 
 class ReadFormTest : public ::testing::TestWithParam<ReadCase> {};
@@ -302,5 +320,5 @@ TEST(HistoryFile, AccessMessageNamesThePath)
               QStringLiteral("Ошибка доступа к файлу /opt/tavlin/tavlin.txt"));
 }
 
-} // namespace
-} // namespace tavlin
+}  // namespace
+}  // namespace tavlin

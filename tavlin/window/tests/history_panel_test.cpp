@@ -15,7 +15,6 @@ namespace {
 
 const QString kTxt = QStringLiteral("tavlin.txt");
 
-
 QByteArray entries(int count)  // #000000, #000001, … in the written form
 {
     QByteArray out;
@@ -105,10 +104,10 @@ TEST_F(HistoryForm, AddAppendsTheCurrentCodeUnselectedAndTheCloseWritesIt)
 
 struct LimitCase {
     const char* name;
-    int loaded;     // entries in the file at start
+    int loaded;  // entries in the file at start
     bool fromMenu;  // the swatch menu's item rather than the button
-    int limit;      // where the command stops
-    int afterOther; // entries once the other command has been used at the limit
+    int limit;  // where the command stops
+    int afterOther;  // entries once the other command has been used at the limit
 };
 
 const LimitCase kLimits[] = {
@@ -158,7 +157,7 @@ TEST_F(HistoryForm, DeletingEntry1OfFourSurvivesACloseAndARestart)
     click(ToolButton18);
     EXPECT_EQ(items(), (QStringList{"#AA0000", "#CC0000", "#DD0000"}));
     EXPECT_EQ(ComboBox1->currentIndex(), 1);  // the entry that took its place
-    EXPECT_EQ(code(), "#000000");             // no pick, no refresh
+    EXPECT_EQ(code(), "#000000");  // no pick, no refresh
 
     form->close();
     EXPECT_EQ(readHistory(), QByteArray("#AA0000;\r\n#CC0000;\r\n#DD0000;\r\n"));
@@ -220,7 +219,7 @@ TEST_F(HistoryForm, UpAndDownMoveOnlyTheSelection)
         QToolButton* button;
         int selected;
     } steps[] = {
-        {ToolButton14, -1}, {ToolButton16, 0}, {ToolButton14, 0}, {ToolButton16, 1}, {ToolButton16, 2},
+        {ToolButton14, -1}, {ToolButton16, 0}, {ToolButton14, 0},  {ToolButton16, 1}, {ToolButton16, 2},
         {ToolButton14, 1},  {ToolButton16, 2}, {ToolButton16, -1}, {ToolButton16, 0},
     };
     for (const auto& s : steps) {
@@ -266,8 +265,8 @@ TEST_F(HistoryForm, EntriesThatAreNotColoursAreReportedOnceAndTheRestIsLoaded)
 
 struct UnwritableCase {
     const char* name;
-    const char* folder;     // the program's folder inside the test's
-    bool folderAtThePath;   // a folder where tavlin.txt should be
+    const char* folder;  // the program's folder inside the test's
+    bool folderAtThePath;  // a folder where tavlin.txt should be
     int messagesAtStart;
 };
 
@@ -340,4 +339,4 @@ TEST_F(HistoryForm, ItemsAreDrawnWithTheirSwatchAndText)
     ComboBox1->hidePopup();
 }
 
-} // namespace
+}  // namespace

@@ -19,7 +19,10 @@ struct TextCase {
     const char* integerText;
     std::optional<Colour> colour;
 };
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const TextCase kTextCases[] = {
     {"HtmlCode", "#1E90FF", "$00FF901E", 0x00FF901E},
@@ -40,7 +43,11 @@ const TextCase kTextCases[] = {
     {"SemicolonInTheMiddle", "abc;#FF", "$00FFc;ab", std::nullopt},
     {"BlankInside", "#1E 0FF", "$00FF 01E", std::nullopt},
     {"SignInside", "#+1E0FF", "$00FFE0+1", std::nullopt},
-    {"NulByte", std::string("#1E\0" "0FF", 7), "", std::nullopt},
+    {"NulByte",
+     std::string("#1E\0"
+                 "0FF",
+                 7),
+     "", std::nullopt},
     {"HighByte", "#1E90F\xC3", "", std::nullopt},
 };
 
@@ -165,9 +172,15 @@ struct SelectionCase {
     int (*move)(int, int);
     int selected, count, expected;
 };
-void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SelectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-int Up(int selected, int) { return SelectionUp(selected); }
+int Up(int selected, int)
+{
+    return SelectionUp(selected);
+}
 
 const SelectionCase kSelectionCases[] = {
     {"UpFromTheMiddle", Up, 2, 4, 1},
@@ -202,5 +215,5 @@ TEST(History, DisplayTextShowsBytesThatAreNotUtf8AsReplacementCharacters)
     EXPECT_EQ(DisplayText("#1E90FF\xFF"), QStringLiteral("#1E90FF") + QChar(0xFFFD));
 }
 
-} // namespace
-} // namespace tavlin
+}  // namespace
+}  // namespace tavlin

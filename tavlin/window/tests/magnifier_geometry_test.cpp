@@ -17,7 +17,7 @@ struct ZoomCase {
 
 // The half size for the 191-pixel view and the label, for every zoom factor.
 const ZoomCase kZoomCases[] = {
-    {2, 48, "2x"}, {3, 32, "3x"}, {4, 24, "4x"}, {5, 19, "5x"},  {6, 16, "6x"},
+    {2, 48, "2x"}, {3, 32, "3x"}, {4, 24, "4x"}, {5, 19, "5x"},   {6, 16, "6x"},
     {7, 14, "7x"}, {8, 12, "8x"}, {9, 11, "9x"}, {10, 10, "10x"},
 };
 
@@ -116,4 +116,4 @@ TEST(StretchNearest, LeavesTheViewAloneForBadInput)
     EXPECT_EQ(view.pixel(1, 1), qRgb(255, 0, 0));
 }
 
-} // namespace
+}  // namespace

@@ -260,8 +260,10 @@ const NudgeCase kNudges[] = {
     {"MagnifierLeftUp", true, {{Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}}, {-1, -1}},
     {"MagnifierShiftDown", true, {{Qt::Key_Down, Qt::ShiftModifier}}, {0, 10}},
     {"EyedropperShiftLeftRight", false, {{Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Right, Qt::NoModifier}}, {-9, 0}},
-    {"EyedropperUpThrice", false,
-     {{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Up, Qt::ShiftModifier}}, {0, -12}},
+    {"EyedropperUpThrice",
+     false,
+     {{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Up, Qt::ShiftModifier}},
+     {0, -12}},
 };
 
 class Nudge : public MagnifierTest, public ::testing::WithParamInterface<NudgeCase> {};
@@ -280,8 +282,10 @@ TEST_P(Nudge, ArrowKeysMoveThePointerByDevicePixels)
 
     QPoint at = start;
     for (const auto& [key, modifiers] : c.keys) {
-        const QPoint step = key == Qt::Key_Left ? QPoint(-1, 0) : key == Qt::Key_Right ? QPoint(1, 0)
-                          : key == Qt::Key_Up   ? QPoint(0, -1) : QPoint(0, 1);
+        const QPoint step = key == Qt::Key_Left    ? QPoint(-1, 0)
+                            : key == Qt::Key_Right ? QPoint(1, 0)
+                            : key == Qt::Key_Up    ? QPoint(0, -1)
+                                                   : QPoint(0, 1);
         at += modifiers & Qt::ShiftModifier ? step * 10 : step;
         QTest::keyClick(mag->TrackBar4, key, modifiers);
         EXPECT_EQ(fakes.pointer.pos, at);
@@ -311,8 +315,8 @@ struct ZoomCase {
     const char* name;
     int z;
     QPoint cursor;
-    QPoint viewPoint;   // a point of the view
-    QPoint screenPoint; // the screen pixel it shows; (-1,-1): off the screen, black
+    QPoint viewPoint;  // a point of the view
+    QPoint screenPoint;  // the screen pixel it shows; (-1,-1): off the screen, black
 };
 
 const ZoomCase kZoomCases[] = {
@@ -373,9 +377,8 @@ struct EndCase {
 };
 
 const EndCase kEndCases[] = {
-    {"MagnifierWindowHidden", true, 0},   {"MagnifierDeactivated", true, 1},
-    {"MagnifierButtonHidden", true, 2},   {"EyedropperWindowHidden", false, 0},
-    {"EyedropperDeactivated", false, 1},
+    {"MagnifierWindowHidden", true, 0},   {"MagnifierDeactivated", true, 1},   {"MagnifierButtonHidden", true, 2},
+    {"EyedropperWindowHidden", false, 0}, {"EyedropperDeactivated", false, 1},
 };
 
 class DragEnds : public MagnifierTest, public ::testing::WithParamInterface<EndCase> {};
@@ -564,7 +567,8 @@ TEST_P(ScaledView, DevicePixelsAreSharpBlocksWithTheCursorPixelInTheMiddle)
                 const QPoint at = o + QPoint(x, y);
                 if (marker.contains(at))
                     continue;  // the marker's outline lies over the picture here
-                const QPoint want = corner + QPoint(tavlin::StretchSource(x, w, 2 * d), tavlin::StretchSource(y, h, 2 * d));
+                const QPoint want =
+                    corner + QPoint(tavlin::StretchSource(x, w, 2 * d), tavlin::StretchSource(y, h, 2 * d));
                 if (patternPoint(platform::fromQRgb(painted.pixel(at)) & 0xFFFFFFu) != want && ++wrong > 3)
                     return false;
             }
@@ -582,4 +586,4 @@ TEST_P(ScaledView, DevicePixelsAreSharpBlocksWithTheCursorPixelInTheMiddle)
 INSTANTIATE_TEST_SUITE_P(Zooms, ScaledView, ::testing::ValuesIn(kScaleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -64,7 +64,7 @@ protected:
     bool RefreshGuard = false;
     QWidget form;
     MixerPanel* panel = nullptr;
-    std::vector<Colour> chosen;   // colourChosen: the current colour and a refresh
+    std::vector<Colour> chosen;  // colourChosen: the current colour and a refresh
     std::vector<Colour> current;  // currentColourSet: the current colour only
 
     QPushButton* Button5 = nullptr;
@@ -72,7 +72,7 @@ protected:
     QWidget* Shape5 = nullptr;
     QWidget* Shape19 = nullptr;
     std::array<QSlider*, 3> start{};  // TrackBar5, 6, 7
-    std::array<QSlider*, 3> end{};    // TrackBar8, 9, 10
+    std::array<QSlider*, 3> end{};  // TrackBar8, 9, 10
     MixerPreview* StaticText15 = nullptr;
     QMenu* PopupMenu = nullptr;
 
@@ -239,7 +239,10 @@ struct ChoiceCase {
     bool dialog;  // through Button5/Button6, else the swatch menu's item
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChoiceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MixerChoice : public MixerTest, public ::testing::WithParamInterface<ChoiceCase> {
 protected:
@@ -360,7 +363,7 @@ TEST_F(MixerTest, TextColourFromTheFontDialogTakesOnlyItsColour)
     courier.setPixelSize(30);
     courier.setItalic(true);
     fakes.dialogs.fontAnswers = {platform::IDialogs::FontChoice{courier, QColor(0, 0, 255)}, std::nullopt};
-    PopupMenu->actions()[0]->trigger();  // the menu's item "Цвет текста" 
+    PopupMenu->actions()[0]->trigger();  // the menu's item "Цвет текста"
 
     ASSERT_EQ(dialogs.fontsOffered.size(), 1u);
     const platform::IDialogs::FontChoice& first = dialogs.fontsOffered[0];
@@ -425,4 +428,4 @@ TEST_F(MixerTest, StoredSlidersAreHeldAndRebuildTheirSide)
     EXPECT_EQ(saved.sliders, (std::array<int, 6>{255, 0, 255, 255, 255, 255}));
 }
 
-} // namespace
+}  // namespace

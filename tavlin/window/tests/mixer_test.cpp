@@ -15,14 +15,13 @@ namespace tavlin {
 void PrintTo(const MixerState& s, std::ostream* os)
 {
     char buf[160];
-    std::snprintf(buf, sizeof buf,
-                  "{start %08X end %08X mix %08X text %08X sliders %d,%d,%d / %d,%d,%d}", s.start,
-                  s.end, s.mix, s.text, s.startSliders[0], s.startSliders[1], s.startSliders[2],
-                  s.endSliders[0], s.endSliders[1], s.endSliders[2]);
+    std::snprintf(buf, sizeof buf, "{start %08X end %08X mix %08X text %08X sliders %d,%d,%d / %d,%d,%d}", s.start,
+                  s.end, s.mix, s.text, s.startSliders[0], s.startSliders[1], s.startSliders[2], s.endSliders[0],
+                  s.endSliders[1], s.endSliders[2]);
     *os << buf;
 }
 
-} // namespace tavlin
+}  // namespace tavlin
 
 namespace {
 
@@ -30,7 +29,10 @@ using namespace tavlin;
 
 // Test rows print as their names.
 template <class Row>
-    requires requires(const Row& r) { r.name; }
+requires requires(const Row& r)
+{
+    r.name;
+}
 void PrintTo(const Row& row, std::ostream* os)
 {
     *os << row.name;
@@ -90,17 +92,42 @@ struct SliderCase {
 };
 
 const SliderCase kSliders[] = {
-    {"StartRedRebuildsStartAndMix", MixerSide::Start, 0, 0, false, 0x00FFFF00,
+    {"StartRedRebuildsStartAndMix",
+     MixerSide::Start,
+     0,
+     0,
+     false,
+     0x00FFFF00,
      {.start = 0x00FFFF00, .mix = 0x00FFFF7F, .text = kText, .startSliders = {0, 255, 255}}},
-    {"EndBlueRebuildsEndAndMix", MixerSide::End, 2, 0, false, 0x0000FFFF,
+    {"EndBlueRebuildsEndAndMix",
+     MixerSide::End,
+     2,
+     0,
+     false,
+     0x0000FFFF,
      {.end = 0x0000FFFF, .mix = 0x007FFFFF, .text = kText, .endSliders = {255, 255, 0}}},
-    {"EndGreenMidway", MixerSide::End, 1, 100, false, 0x00FF64FF,
+    {"EndGreenMidway",
+     MixerSide::End,
+     1,
+     100,
+     false,
+     0x00FF64FF,
      {.end = 0x00FF64FF, .mix = 0x00FFB1FF, .text = kText, .endSliders = {255, 100, 255}}},
     {"SamePositionIsNoChange", MixerSide::Start, 1, 255, false, std::nullopt, Base()},
-    {"GuardMovesTheSliderOnly", MixerSide::Start, 0, 0, true, std::nullopt,
+    {"GuardMovesTheSliderOnly",
+     MixerSide::Start,
+     0,
+     0,
+     true,
+     std::nullopt,
      {.text = kText, .startSliders = {0, 255, 255}}},
     {"AboveRangeHeldTo255IsNoChange", MixerSide::Start, 0, 300, false, std::nullopt, Base()},
-    {"BelowRangeHeldTo0", MixerSide::Start, 0, -4, false, 0x00FFFF00,
+    {"BelowRangeHeldTo0",
+     MixerSide::Start,
+     0,
+     -4,
+     false,
+     0x00FFFF00,
      {.start = 0x00FFFF00, .mix = 0x00FFFF7F, .text = kText, .startSliders = {0, 255, 255}}},
     {"ChannelOutOfRangeIgnored", MixerSide::End, 3, 0, false, std::nullopt, Base()},
 };
@@ -140,13 +167,29 @@ struct ChooseCase {
 };
 
 const ChooseCase kChoices[] = {
-    {"BlackStartMixesWithWhiteTo7F", MixerSide::Start, 0, false, 0,
+    {"BlackStartMixesWithWhiteTo7F",
+     MixerSide::Start,
+     0,
+     false,
+     0,
      {.start = 0, .mix = 0x007F7F7F, .text = kText, .startSliders = {0, 0, 0}}},
-    {"EndRedLosesItsTopByteWhenSlidersMove", MixerSide::End, 0x020000FF, false, kRed,
+    {"EndRedLosesItsTopByteWhenSlidersMove",
+     MixerSide::End,
+     0x020000FF,
+     false,
+     kRed,
      {.end = kRed, .mix = 0x007F7FFF, .text = kText, .endSliders = {255, 0, 0}}},
-    {"ColourAlreadyOnTheSlidersKeepsItsTopByte", MixerSide::Start, 0x01FFFFFF, false,
-     std::nullopt, {.start = 0x01FFFFFF, .text = kText}},
-    {"GuardedSlidersLeaveTheChosenColour", MixerSide::Start, 0x00336699, true, std::nullopt,
+    {"ColourAlreadyOnTheSlidersKeepsItsTopByte",
+     MixerSide::Start,
+     0x01FFFFFF,
+     false,
+     std::nullopt,
+     {.start = 0x01FFFFFF, .text = kText}},
+    {"GuardedSlidersLeaveTheChosenColour",
+     MixerSide::Start,
+     0x00336699,
+     true,
+     std::nullopt,
      {.start = 0x00336699, .mix = 0x0099B2CC, .text = kText, .startSliders = {0x99, 0x66, 0x33}}},
 };
 
@@ -173,18 +216,25 @@ struct LoadCase {
 };
 
 const LoadCase kLoads[] = {
-    {"FactoryFileMixesTo7F", {}, 0,
+    {"FactoryFileMixesTo7F",
+     {},
+     0,
      {.start = 0, .end = kWhite, .mix = 0x007F7F7F, .text = 0, .startSliders = {0, 0, 0}}},
-    {"StoredStartGivesWayToItsSliders", {.first = kRed}, 0,
+    {"StoredStartGivesWayToItsSliders",
+     {.first = kRed},
+     0,
      {.start = 0, .end = kWhite, .mix = 0x007F7F7F, .text = 0, .startSliders = {0, 0, 0}}},
     {"SlidersAt255KeepStoredColoursAndTheMix",
      {.first = kRed, .second = kBlue, .colorFont = kText, .sliders = {255, 255, 255, 255, 255, 255}},
-     std::nullopt, {.start = kRed, .end = kBlue, .mix = kWhite, .text = kText}},
-    {"OutOfRangeSlidersHeld", {.sliders = {300, -5, 128, 255, 255, 255}}, 0x008000FF,
-     {.start = 0x008000FF, .end = kWhite, .mix = 0x00BF7FFF, .text = 0,
-      .startSliders = {255, 0, 128}}},
+     std::nullopt,
+     {.start = kRed, .end = kBlue, .mix = kWhite, .text = kText}},
+    {"OutOfRangeSlidersHeld",
+     {.sliders = {300, -5, 128, 255, 255, 255}},
+     0x008000FF,
+     {.start = 0x008000FF, .end = kWhite, .mix = 0x00BF7FFF, .text = 0, .startSliders = {255, 0, 128}}},
     {"EndSlidersRebuildTheEnd",
-     {.first = 0, .second = 0, .sliders = {255, 255, 255, 10, 20, 30}}, 0x001E140A,
+     {.first = 0, .second = 0, .sliders = {255, 255, 255, 10, 20, 30}},
+     0x001E140A,
      {.start = 0, .end = 0x001E140A, .mix = 0x000F0A05, .text = 0, .endSliders = {10, 20, 30}}},
 };
 
@@ -218,4 +268,4 @@ TEST(Mixer, WhatCloseSavesStartUpRestores)
     EXPECT_EQ(restored, s);
 }
 
-} // namespace
+}  // namespace

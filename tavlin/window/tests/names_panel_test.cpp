@@ -123,4 +123,4 @@ TEST_F(NamesForm, ItemsAreDrawnWithTheirSwatchAndName)
     ComboBox4->hidePopup();
 }
 
-} // namespace
+}  // namespace

@@ -71,8 +71,8 @@ TEST_F(PaletteTest, StartsOnItemZeroWithEveryPictureUntilTheFirstIsShown)
     EXPECT_TRUE(shown(panel->Image7));
     EXPECT_FALSE(shown(panel->Image6));
     EXPECT_TRUE(shown(panel->Image2)) << "stays beneath the extra picture";
-    for (QWidget* w : {(QWidget*)panel->Image2, (QWidget*)panel->Image7, (QWidget*)panel->Image6,
-                       (QWidget*)panel->Shape8})
+    for (QWidget* w :
+         {(QWidget*)panel->Image2, (QWidget*)panel->Image7, (QWidget*)panel->Image6, (QWidget*)panel->Shape8})
         EXPECT_EQ(w->geometry(), QRect(4, 44, 190, 190));
 }
 
@@ -104,7 +104,9 @@ TEST_P(Choice, ShowsThePictureAndHidesTheOthers)
     EXPECT_EQ(shown(panel->Image6), c.image6);
     // The picture on show is drawn, also where the start-up left it for later.
     const QLabel* on = c.image6 ? panel->Image6 : c.image2 ? panel->Image2 : panel->Image7;
-    const QImage expected = c.image6 ? tavlin::MainPicture() : c.image2 ? tavlin::WebSafePicture() : tavlin::ExtraPicture();
+    const QImage expected = c.image6   ? tavlin::MainPicture()
+                            : c.image2 ? tavlin::WebSafePicture()
+                                       : tavlin::ExtraPicture();
     EXPECT_EQ(on->pixmap().toImage().convertToFormat(expected.format()), expected);
 }
 
@@ -120,8 +122,8 @@ TEST_F(PaletteTest, ProgramWritesOfTheIndexChangeNoPicture)
 
 struct ClickCase {
     const char* name;
-    int keysDown;   // 2: web-safe, 1: main, 0: extra
-    int x, y;       // in the picture
+    int keysDown;  // 2: web-safe, 1: main, 0: extra
+    int x, y;  // in the picture
     Colour expected;
 };
 
@@ -179,4 +181,4 @@ TEST_F(PaletteTest, PressAloneOrMovesTakeNothing)
     EXPECT_EQ(picked.size(), 1u);
 }
 
-} // namespace
+}  // namespace

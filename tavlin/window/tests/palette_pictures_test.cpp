@@ -181,4 +181,4 @@ TEST(ExtraPicture, RedAndBlueByColumnGreenByRow)
     }
 }
 
-} // namespace
+}  // namespace

@@ -97,10 +97,7 @@ protected:
             }
     }
     // A mouse event as Qt gives it, at the logical point the device pixel lies in.
-    QPoint eventPoint(QWidget* w, QPoint device)
-    {
-        return w->mapFromGlobal(fakes.screen.toLogical(device).toPoint());
-    }
+    QPoint eventPoint(QWidget* w, QPoint device) { return w->mapFromGlobal(fakes.screen.toLogical(device).toPoint()); }
 };
 
 TEST_P(Picks, EveryToolTakesTheDevicePixelUnderThePointer)
@@ -149,12 +146,13 @@ TEST(MagnifierOnTwoMonitors, TheViewShowsBothAndBlackInTheGap)
     platform::Services services = fakes.services();
     // The second monitor left of the primary, 300 pixels higher: below it, left
     // of the primary, lies a gap of the desktop on no monitor.
-    fakes.screen.setMonitors({Monitor::scaled(QRect(0, 0, 1280, 1024), 1.0),
-                              Monitor::scaled(QRect(-1024, -300, 1024, 768), 1.0)});
+    fakes.screen.setMonitors(
+        {Monitor::scaled(QRect(0, 0, 1280, 1024), 1.0), Monitor::scaled(QRect(-1024, -300, 1024, 768), 1.0)});
     for (const Monitor& m : fakes.screen.monitorList)
         for (int y = m.device.top(); y <= m.device.bottom(); ++y)
             for (int x = m.device.left(); x <= m.device.right(); ++x)
-                fakes.screen.image.setPixel(QPoint(x, y) - fakes.screen.origin, platform::toQRgb(colourAt(QPoint(x, y))));
+                fakes.screen.image.setPixel(QPoint(x, y) - fakes.screen.origin,
+                                            platform::toQRgb(colourAt(QPoint(x, y))));
     QWidget form;
     form.resize(420, 300);
     auto* zoomButton = new QToolButton(&form);
@@ -170,7 +168,8 @@ TEST(MagnifierOnTwoMonitors, TheViewShowsBothAndBlackInTheGap)
     int gap = 0, shown = 0;
     for (int y = 0; y < 191; ++y) {
         for (int x = 0; x < 191; ++x) {
-            const QPoint p = source.topLeft() + QPoint(tavlin::StretchSource(x, 191, 48), tavlin::StretchSource(y, 191, 48));
+            const QPoint p =
+                source.topLeft() + QPoint(tavlin::StretchSource(x, 191, 48), tavlin::StretchSource(y, 191, 48));
             const bool onMonitor = p.x() >= 0 || p.y() <= 467;
             const Colour want = onMonitor ? colourAt(p) : 0u;
             ASSERT_EQ(platform::fromQRgb(view.pixel(x, y)) & 0xFFFFFFu, want) << x << "," << y;
@@ -182,4 +181,4 @@ TEST(MagnifierOnTwoMonitors, TheViewShowsBothAndBlackInTheGap)
     QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
-} // namespace
+}  // namespace

@@ -115,8 +115,14 @@ TEST_F(TavlinSettings, AFailedSaveSaysWhichFile)
 // Where tavlin.ini and tavlin.txt live. The program folder's writability is given
 // by the test (root, who runs CI, can write into any folder that permissions
 // alone protect); CanCreateFileIn is checked on its own below.
-bool writable(const QString&) { return true; }
-bool readOnly(const QString&) { return false; }
+bool writable(const QString&)
+{
+    return true;
+}
+bool readOnly(const QString&)
+{
+    return false;
+}
 
 struct FolderCase {
     const char* name;
@@ -126,23 +132,23 @@ struct FolderCase {
     const char* configIni;  // the files already in <config>/tavlin
     const char* configTxt;
     enum { Normal, Empty, UnderAFile } configHome;
-    bool expectBeside;      // else <config>/tavlin
+    bool expectBeside;  // else <config>/tavlin
     const char* expectIni;  // what <config>/tavlin then holds
     const char* expectTxt;
 };
 
 const FolderCase kFolderCases[] = {
     {"WritableProgramFolder", true, nullptr, nullptr, nullptr, nullptr, FolderCase::Normal, true, nullptr, nullptr},
-    {"WritableWithFilesThere", true, "[Zoom]\nZoom=3\n", "#FF0000;\r\n", nullptr, nullptr, FolderCase::Normal,
-     true, nullptr, nullptr},
+    {"WritableWithFilesThere", true, "[Zoom]\nZoom=3\n", "#FF0000;\r\n", nullptr, nullptr, FolderCase::Normal, true,
+     nullptr, nullptr},
     // A writable copy keeps its own files even when the user's folder holds some.
     {"WritableBeatsFilesInConfig", true, nullptr, nullptr, "[Zoom]\nZoom=4\n", nullptr, FolderCase::Normal, true,
      nullptr, nullptr},
     {"ReadOnlyFirstRun", false, nullptr, nullptr, nullptr, nullptr, FolderCase::Normal, false, nullptr, nullptr},
     {"ReadOnlyWithFilesThereCopiesThem", false, "[Zoom]\nZoom=3\n", "#FF0000;\r\n", nullptr, nullptr,
      FolderCase::Normal, false, "[Zoom]\nZoom=3\n", "#FF0000;\r\n"},
-    {"ReadOnlyWithTheHistoryAloneThere", false, nullptr, "#FF0000;\r\n", nullptr, nullptr, FolderCase::Normal,
-     false, nullptr, "#FF0000;\r\n"},
+    {"ReadOnlyWithTheHistoryAloneThere", false, nullptr, "#FF0000;\r\n", nullptr, nullptr, FolderCase::Normal, false,
+     nullptr, "#FF0000;\r\n"},
     // Once the user's folder holds a file, it is what goes on: nothing is copied
     // over it or beside it.
     {"ReadOnlyKeepsWhatConfigHolds", false, "[Zoom]\nZoom=3\n", "#FF0000;\r\n", "[Zoom]\nZoom=4\n", nullptr,
@@ -255,4 +261,4 @@ TEST(TavlinUserConfigHome, IsXdgConfigHomeElseHomeDotConfig)
         qputenv("HOME", home);
 }
 
-} // namespace
+}  // namespace
