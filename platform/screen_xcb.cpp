@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screen_xcb.h"
+#include "screen_xcb_impl.h"
 
-#include "platform/screen_changes.h"
 #include "pointer_xcb.h"
 #include "screen_native.h"
+#include "mapped_image.h"
 #include "xcb_connection.h"
+#include "xcb_monitors.h"
+#include "xcb_reply.h"
 
-#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
-#include <QSocketNotifier>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdlib>
@@ -18,224 +18,21 @@
 #include <vector>
 
 #include <sys/ipc.h>
-#include <sys/mman.h>
 #include <sys/shm.h>
-#include <xcb/damage.h>
-#include <xcb/randr.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
-#include <xcb/xinerama.h>
 
 namespace platform {
+
+using xcbutil::extensionPresent;
+using xcbutil::Freed;
+using xcbutil::queryMonitors;
 
 namespace {
 
 constexpr std::uint8_t kBadMatch = 8;
 
-// One shared-memory segment, attached here and on the server.
-struct Segment {
-    xcb_shm_seg_t seg = 0;
-    std::uint8_t* addr = nullptr;
-    std::size_t size = 0;
-};
-
-template <typename Reply>
-struct Freed {
-    Reply* p;
-    ~Freed() { std::free(p); }
-    Reply* operator->() const { return p; }
-    explicit operator bool() const { return p != nullptr; }
-};
-
-bool extensionPresent(xcb_connection_t* c, xcb_extension_t* ext)
-{
-    const xcb_query_extension_reply_t* e = xcb_get_extension_data(c, ext);
-    return e && e->present;
-}
-
-// The server's monitors, primary first: RandR's monitors (1.5), its CRTCs in use
-// (1.2 to 1.4), or Xinerama's screens; empty where none of them answers.
-std::vector<QRect> queryMonitors(xcb_connection_t* c, xcb_window_t root, bool randr)
-{
-    std::vector<QRect> out;
-    if (randr && extensionPresent(c, &xcb_randr_id)) {
-        Freed<xcb_randr_query_version_reply_t> v{xcb_randr_query_version_reply(
-            c, xcb_randr_query_version(c, XCB_RANDR_MAJOR_VERSION, XCB_RANDR_MINOR_VERSION), nullptr)};
-        const int version = v ? int(v->major_version * 100 + v->minor_version) : 0;
-        if (version >= 105) {
-            Freed<xcb_randr_get_monitors_reply_t> m{
-                xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, root, 1), nullptr)};
-            if (m) {
-                for (auto it = xcb_randr_get_monitors_monitors_iterator(m.p); it.rem;
-                     xcb_randr_monitor_info_next(&it)) {
-                    const QRect r(it.data->x, it.data->y, it.data->width, it.data->height);
-                    if (r.isEmpty())
-                        continue;
-                    if (it.data->primary)
-                        out.insert(out.begin(), r);
-                    else
-                        out.push_back(r);
-                }
-            }
-        } else if (version >= 102) {
-            Freed<xcb_randr_get_screen_resources_current_reply_t> res{xcb_randr_get_screen_resources_current_reply(
-                c, xcb_randr_get_screen_resources_current(c, root), nullptr)};
-            Freed<xcb_randr_get_output_primary_reply_t> primary{
-                xcb_randr_get_output_primary_reply(c, xcb_randr_get_output_primary(c, root), nullptr)};
-            if (res) {
-                const xcb_randr_crtc_t* crtcs = xcb_randr_get_screen_resources_current_crtcs(res.p);
-                const int n = xcb_randr_get_screen_resources_current_crtcs_length(res.p);
-                for (int i = 0; i < n; ++i) {
-                    Freed<xcb_randr_get_crtc_info_reply_t> info{xcb_randr_get_crtc_info_reply(
-                        c, xcb_randr_get_crtc_info(c, crtcs[i], res->config_timestamp), nullptr)};
-                    if (!info || info->mode == XCB_NONE)
-                        continue;
-                    const QRect r(info->x, info->y, info->width, info->height);
-                    if (r.isEmpty() || std::find(out.begin(), out.end(), r) != out.end())
-                        continue;  // clones show one picture on several outputs
-                    bool isPrimary = false;
-                    const xcb_randr_output_t* outputs = xcb_randr_get_crtc_info_outputs(info.p);
-                    for (int k = 0; primary && k < xcb_randr_get_crtc_info_outputs_length(info.p); ++k)
-                        isPrimary = isPrimary || outputs[k] == primary->output;
-                    if (isPrimary)
-                        out.insert(out.begin(), r);
-                    else
-                        out.push_back(r);
-                }
-            }
-        }
-        if (!out.empty())
-            return out;
-    }
-    if (extensionPresent(c, &xcb_xinerama_id)) {
-        Freed<xcb_xinerama_is_active_reply_t> active{
-            xcb_xinerama_is_active_reply(c, xcb_xinerama_is_active(c), nullptr)};
-        if (active && active->state) {
-            Freed<xcb_xinerama_query_screens_reply_t> s{
-                xcb_xinerama_query_screens_reply(c, xcb_xinerama_query_screens(c), nullptr)};
-            if (s) {
-                for (auto it = xcb_xinerama_query_screens_screen_info_iterator(s.p); it.rem;
-                     xcb_xinerama_screen_info_next(&it)) {
-                    const QRect r(it.data->x_org, it.data->y_org, it.data->width, it.data->height);
-                    if (!r.isEmpty())
-                        out.push_back(r);
-                }
-            }
-        }
-    }
-    return out;
-}
-
-// An image whose memory is mapped for it alone and unmapped with its last copy,
-// so that a large picture gives its memory back to the system at once (the
-// heap would keep it for the next allocation). Huge pages where the system
-// offers them: a few page faults instead of thousands.
-struct Mapping {
-    void* addr;
-    std::size_t bytes;
-};
-
-void unmapImage(void* info)
-{
-    auto* m = static_cast<Mapping*>(info);
-    munmap(m->addr, m->bytes);
-    delete m;
-}
-
-QImage returnableImage(QSize size)
-{
-    const qsizetype rowBytes = qsizetype(size.width()) * 4;
-    const std::size_t bytes = std::size_t(rowBytes) * std::size_t(size.height());
-    if (bytes == 0)
-        return {};
-    void* addr = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (addr == MAP_FAILED)
-        return QImage(size, QImage::Format_RGB32);
-    madvise(addr, bytes, MADV_HUGEPAGE);
-    auto* m = new Mapping{addr, bytes};
-    QImage img(static_cast<uchar*>(addr), size.width(), size.height(), rowBytes, QImage::Format_RGB32, unmapImage, m);
-    if (img.isNull())
-        unmapImage(m);
-    return img;
-}
-
 }  // namespace
-
-struct XcbScreen::Impl {
-    std::shared_ptr<XcbConnection> x;
-    xcb_connection_t* conn = nullptr;
-    xcb_window_t root = 0;
-    QRect rootRect;
-    xcbgrab::PixelLayout layout;
-    int scanlinePad = 32;
-    bool ok = false;
-
-    bool shm = false;  // the server offers MIT-SHM and attaching has not failed
-    Segment kept;  // reused by reads up to kKeptSegmentBytes
-
-    bool randr = true;
-    bool monitorsKnown = false;
-    std::vector<Monitor> qtMonitors;  // what Qt said when `monitors` was made
-    std::vector<QRect> native;  // the server's monitors, never empty once known
-    std::vector<Monitor> monitors;
-    QRect desktop;
-
-    bool damageAllowed = true;
-    bool damageTried = false;
-    bool damageOk = false;
-    xcb_damage_damage_t damage = 0;
-    std::uint8_t damageEvent = 0;
-    bool rearm = false;  // changes came since the server's damage was last cleared
-    ScreenChanges changes;
-
-    // The change wake (setChangeWake): the connection's socket is watched for
-    // DAMAGE events only while one is set, and the event loop's last look before
-    // it sleeps takes those already read into XCB's queue (with a reply, say).
-    std::function<void()> wake;
-    std::unique_ptr<QObject> wakeContext;  // owns the notifier and the queued calls
-    QSocketNotifier* notifier = nullptr;  // made at the first wake, kept, enabled while one is set
-    QMetaObject::Connection beforeSleep;
-    bool wakePosted = false;
-
-    QImage one;  // reused by pixel()
-
-    explicit Impl(std::shared_ptr<XcbConnection> connection);
-    ~Impl();
-
-    std::size_t stride(int width) const
-    {
-        const std::size_t bitsRow = std::size_t(width) * std::size_t(layout.bitsPerPixel);
-        const std::size_t pad = std::size_t(scanlinePad);
-        return (bitsRow + pad - 1) / pad * pad / 8;
-    }
-
-    bool attach(Segment& s, std::size_t bytes);
-    void release(Segment& s);
-    bool ensureKept(std::size_t bytes);
-    bool shmRead(const QRect& src, const Segment& s, bool& badMatch);
-    void refreshRoot();
-    // Reads `c.source` into `out` at `c.target`; on failure tells whether the
-    // request did not match the root (the screen may have changed size).
-    bool read(const xcbgrab::Clip& c, QImage& out, bool& badMatch);
-    bool readBand(const xcbgrab::Clip& c, QImage& out, bool& badMatch);
-    void convert(const std::uint8_t* data, std::size_t rowBytes, const xcbgrab::Clip& c, QImage& out) const;
-    // Makes `monitors`, `native` and `desktop` current: again when Qt's screens
-    // changed or the root did.
-    void updateMonitors();
-    // Paints black what `out` (holding `r`) shows of the root beside every monitor.
-    void blackOutsideMonitors(const QRect& r, QImage& out);
-    bool watch();
-    // Logs a DAMAGE event (any other event is dropped); true for a change.
-    bool take(xcb_generic_event_t* e);
-    // Reads every event that waits (from the socket too), logs the changes and
-    // clears the server's damage when there were some.
-    void drainChanges();
-    // The event loop is about to sleep: the events already in XCB's queue.
-    void drainQueued();
-    void afterChanges();
-    bool setWake(std::function<void()> fn);
-    void postWake();
-};
 
 XcbScreen::Impl::Impl(std::shared_ptr<XcbConnection> connection) : x(std::move(connection))
 {
@@ -294,7 +91,7 @@ XcbScreen::Impl::~Impl()
     }
 }
 
-bool XcbScreen::Impl::attach(Segment& s, std::size_t bytes)
+bool XcbScreen::Impl::attach(XcbSegment& s, std::size_t bytes)
 {
     const std::size_t size = (bytes + 0xFFFF) & ~std::size_t(0xFFFF);
     const int id = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
@@ -321,7 +118,7 @@ bool XcbScreen::Impl::attach(Segment& s, std::size_t bytes)
     return true;
 }
 
-void XcbScreen::Impl::release(Segment& s)
+void XcbScreen::Impl::release(XcbSegment& s)
 {
     if (!s.addr)
         return;
@@ -330,7 +127,7 @@ void XcbScreen::Impl::release(Segment& s)
         xcb_flush(conn);
     }
     shmdt(s.addr);
-    s = Segment{};
+    s = XcbSegment{};
 }
 
 bool XcbScreen::Impl::ensureKept(std::size_t bytes)
@@ -345,7 +142,7 @@ bool XcbScreen::Impl::ensureKept(std::size_t bytes)
     return true;
 }
 
-bool XcbScreen::Impl::shmRead(const QRect& src, const Segment& s, bool& badMatch)
+bool XcbScreen::Impl::shmRead(const QRect& src, const XcbSegment& s, bool& badMatch)
 {
     xcb_generic_error_t* err = nullptr;
     Freed<xcb_shm_get_image_reply_t> rep{xcb_shm_get_image_reply(
@@ -468,126 +265,6 @@ void XcbScreen::Impl::blackOutsideMonitors(const QRect& r, QImage& out)
     }
 }
 
-// DAMAGE on the root, reporting each growth of the damaged region as rectangles:
-// between two looks only the first change of a place is sent (the log holds it),
-// so a busy screen costs few events, and while nobody looks the region fills up
-// and the server sends nothing more.
-bool XcbScreen::Impl::watch()
-{
-    if (damageTried)
-        return damageOk;
-    damageTried = true;
-    if (!damageAllowed || !extensionPresent(conn, &xcb_damage_id))
-        return false;
-    Freed<xcb_damage_query_version_reply_t> v{xcb_damage_query_version_reply(
-        conn, xcb_damage_query_version(conn, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr)};
-    if (!v)
-        return false;
-    damage = xcb_generate_id(conn);
-    xcb_generic_error_t* err = xcb_request_check(
-        conn, xcb_damage_create_checked(conn, damage, root, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES));
-    if (err) {
-        std::free(err);
-        return false;
-    }
-    damageEvent = xcb_get_extension_data(conn, &xcb_damage_id)->first_event;
-    damageOk = true;
-    return true;
-}
-
-bool XcbScreen::Impl::take(xcb_generic_event_t* e)
-{
-    bool changed = false;
-    if ((e->response_type & 0x7F) == std::uint8_t(damageEvent + XCB_DAMAGE_NOTIFY)) {
-        const auto* n = reinterpret_cast<const xcb_damage_notify_event_t*>(e);
-        changes.record(QRect(n->area.x, n->area.y, n->area.width, n->area.height));
-        changed = true;
-    }
-    std::free(e);
-    return changed;
-}
-
-void XcbScreen::Impl::drainChanges()
-{
-    while (xcb_generic_event_t* e = xcb_poll_for_event(conn))
-        rearm = take(e) || rearm;
-    afterChanges();
-}
-
-void XcbScreen::Impl::drainQueued()
-{
-    if (!x->ok())
-        return;
-    while (xcb_generic_event_t* e = xcb_poll_for_queued_event(conn))
-        rearm = take(e) || rearm;
-    afterChanges();
-}
-
-void XcbScreen::Impl::afterChanges()
-{
-    // Clearing the server's region makes it report the next change of a place it
-    // already reported. A change it swallows before the clear lies inside a
-    // rectangle already logged, and is read by any grab sent after the clear.
-    if (!rearm)
-        return;
-    xcb_damage_subtract(conn, damage, XCB_NONE, XCB_NONE);
-    xcb_flush(conn);
-    rearm = false;
-    postWake();
-}
-
-void XcbScreen::Impl::postWake()
-{
-    if (!wake || wakePosted)
-        return;
-    // Never from inside a caller's own mayHaveChanged() or grab: from the loop.
-    wakePosted = true;
-    QMetaObject::invokeMethod(
-        wakeContext.get(),
-        [this] {
-            wakePosted = false;
-            const std::function<void()> w = wake;  // the call may set another wake or none
-            if (w)
-                w();
-        },
-        Qt::QueuedConnection);
-}
-
-bool XcbScreen::Impl::setWake(std::function<void()> fn)
-{
-    if (!fn) {
-        // Nobody waits: the socket and the loop's sleep are left alone (a queued
-        // call finds no wake).
-        wake = {};
-        if (notifier)
-            notifier->setEnabled(false);
-        QObject::disconnect(beforeSleep);
-        return true;
-    }
-    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
-    if (!loop || !watch() || !x->ok()) {
-        setWake({});
-        return false;
-    }
-    wake = std::move(fn);
-    if (!wakeContext) {
-        wakeContext = std::make_unique<QObject>();
-        notifier = new QSocketNotifier(xcb_get_file_descriptor(conn), QSocketNotifier::Read, wakeContext.get());
-        QObject::connect(notifier, &QSocketNotifier::activated, wakeContext.get(), [this] {
-            if (!x->ok()) {
-                notifier->setEnabled(false);  // a broken connection reads as ready for ever
-                return;
-            }
-            drainChanges();
-        });
-    }
-    notifier->setEnabled(true);
-    if (!beforeSleep)
-        beforeSleep = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, wakeContext.get(),
-                                       [this] { drainQueued(); });
-    return true;
-}
-
 XcbScreen::XcbScreen(const char* display) : XcbScreen(std::make_shared<XcbConnection>(display)) {}
 
 XcbScreen::XcbScreen(std::shared_ptr<XcbConnection> connection) : d(std::make_unique<Impl>(std::move(connection))) {}
@@ -651,7 +328,7 @@ QImage XcbScreen::snapshot()
 {
     if (!ok())
         return {};
-    QImage img = returnableImage(desktop().size());
+    QImage img = mappedImage(desktop().size());
     if (img.isNull() || !grab(desktop(), img))
         return {};
     return img;
@@ -688,23 +365,6 @@ QRect XcbScreen::workArea()
     if (!s || d->monitors.empty())
         return g;
     return coords::toDeviceWithin(s->availableGeometry(), d->monitors.front());
-}
-
-bool XcbScreen::mayHaveChanged(const QRect& r, ScreenMark& mark)
-{
-    if (!ok() || !d->watch())
-        return IScreen::mayHaveChanged(r, mark);
-    d->drainChanges();
-    return d->changes.mayHaveChanged(r, mark);
-}
-
-bool XcbScreen::setChangeWake(std::function<void()> wake)
-{
-    if (!ok()) {
-        d->setWake({});
-        return false;
-    }
-    return d->setWake(std::move(wake));
 }
 
 NativeBackend makeNativeBackend()

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// XcbScreen's watching of screen changes: DAMAGE on the root window, the log of
+// changed rectangles, and the change wake.
+#include "screen_xcb_impl.h"
+#include "xcb_reply.h"
+
+#include <QAbstractEventDispatcher>
+#include <cstdlib>
+
+namespace platform {
+
+using xcbutil::extensionPresent;
+using xcbutil::Freed;
+
+// DAMAGE on the root, reporting each growth of the damaged region as rectangles:
+// between two looks only the first change of a place is sent (the log holds it),
+// so a busy screen costs few events, and while nobody looks the region fills up
+// and the server sends nothing more.
+bool XcbScreen::Impl::watch()
+{
+    if (damageTried)
+        return damageOk;
+    damageTried = true;
+    if (!damageAllowed || !extensionPresent(conn, &xcb_damage_id))
+        return false;
+    Freed<xcb_damage_query_version_reply_t> v{xcb_damage_query_version_reply(
+        conn, xcb_damage_query_version(conn, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr)};
+    if (!v)
+        return false;
+    damage = xcb_generate_id(conn);
+    xcb_generic_error_t* err = xcb_request_check(
+        conn, xcb_damage_create_checked(conn, damage, root, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES));
+    if (err) {
+        std::free(err);
+        return false;
+    }
+    damageEvent = xcb_get_extension_data(conn, &xcb_damage_id)->first_event;
+    damageOk = true;
+    return true;
+}
+
+bool XcbScreen::Impl::take(xcb_generic_event_t* e)
+{
+    bool changed = false;
+    if ((e->response_type & 0x7F) == std::uint8_t(damageEvent + XCB_DAMAGE_NOTIFY)) {
+        const auto* n = reinterpret_cast<const xcb_damage_notify_event_t*>(e);
+        changes.record(QRect(n->area.x, n->area.y, n->area.width, n->area.height));
+        changed = true;
+    }
+    std::free(e);
+    return changed;
+}
+
+void XcbScreen::Impl::drainChanges()
+{
+    while (xcb_generic_event_t* e = xcb_poll_for_event(conn))
+        rearm = take(e) || rearm;
+    afterChanges();
+}
+
+void XcbScreen::Impl::drainQueued()
+{
+    if (!x->ok())
+        return;
+    while (xcb_generic_event_t* e = xcb_poll_for_queued_event(conn))
+        rearm = take(e) || rearm;
+    afterChanges();
+}
+
+void XcbScreen::Impl::afterChanges()
+{
+    // Clearing the server's region makes it report the next change of a place it
+    // already reported. A change it swallows before the clear lies inside a
+    // rectangle already logged, and is read by any grab sent after the clear.
+    if (!rearm)
+        return;
+    xcb_damage_subtract(conn, damage, XCB_NONE, XCB_NONE);
+    xcb_flush(conn);
+    rearm = false;
+    postWake();
+}
+
+void XcbScreen::Impl::postWake()
+{
+    if (!wake || wakePosted)
+        return;
+    // Never from inside a caller's own mayHaveChanged() or grab: from the loop.
+    wakePosted = true;
+    QMetaObject::invokeMethod(
+        wakeContext.get(),
+        [this] {
+            wakePosted = false;
+            const std::function<void()> w = wake;  // the call may set another wake or none
+            if (w)
+                w();
+        },
+        Qt::QueuedConnection);
+}
+
+bool XcbScreen::Impl::setWake(std::function<void()> fn)
+{
+    if (!fn) {
+        // Nobody waits: the socket and the loop's sleep are left alone (a queued
+        // call finds no wake).
+        wake = {};
+        if (notifier)
+            notifier->setEnabled(false);
+        QObject::disconnect(beforeSleep);
+        return true;
+    }
+    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    if (!loop || !watch() || !x->ok()) {
+        setWake({});
+        return false;
+    }
+    wake = std::move(fn);
+    if (!wakeContext) {
+        wakeContext = std::make_unique<QObject>();
+        notifier = new QSocketNotifier(xcb_get_file_descriptor(conn), QSocketNotifier::Read, wakeContext.get());
+        QObject::connect(notifier, &QSocketNotifier::activated, wakeContext.get(), [this] {
+            if (!x->ok()) {
+                notifier->setEnabled(false);  // a broken connection reads as ready for ever
+                return;
+            }
+            drainChanges();
+        });
+    }
+    notifier->setEnabled(true);
+    if (!beforeSleep)
+        beforeSleep = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, wakeContext.get(),
+                                       [this] { drainQueued(); });
+    return true;
+}
+
+bool XcbScreen::mayHaveChanged(const QRect& r, ScreenMark& mark)
+{
+    if (!ok() || !d->watch())
+        return IScreen::mayHaveChanged(r, mark);
+    d->drainChanges();
+    return d->changes.mayHaveChanged(r, mark);
+}
+
+bool XcbScreen::setChangeWake(std::function<void()> wake)
+{
+    if (!ok()) {
+        d->setWake({});
+        return false;
+    }
+    return d->setWake(std::move(wake));
+}
+
+}  // namespace platform
