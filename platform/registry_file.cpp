@@ -204,6 +204,22 @@ qsizetype valueEnd(const QList<QByteArray>& lines, qsizetype first, const QByteA
     return i;
 }
 
+// The data of the value on lines [first, end) as one: for hex data that runs on,
+// each line's final backslash goes and the next line's indent with it.
+QByteArray joinedData(const QList<QByteArray>& lines, qsizetype first, qsizetype end, const QByteArray& data)
+{
+    QByteArray joined = data;
+    for (qsizetype i = first + 1; i < end; ++i) {
+        if (!joined.endsWith('\\'))
+            break;
+        joined.chop(1);
+        joined += lines[i].trimmed();
+    }
+    if (!joined.startsWith('"') && joined.endsWith('\\'))
+        joined.chop(1);  // runs on into nothing: the end of the file or the next key
+    return joined;
+}
+
 struct Found {
     qsizetype keyLine = -1;  // the key's header line
     qsizetype keyEnd = -1;  // first line after the key's section
@@ -321,7 +337,7 @@ QString FileRegistry::RegReadText(RegistryRoot root, const QString& keyPath, con
     const Found f = find(t.lines, fullKeyPath(root, keyPath), name.toUtf8());
     if (!f.value)
         return def;
-    const auto text = stringData(f.value->data);
+    const auto text = stringData(joinedData(t.lines, f.valueLine, f.valueEnd, f.value->data));
     return text ? QString::fromUtf8(*text) : def;
 }
 

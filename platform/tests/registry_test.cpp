@@ -85,6 +85,27 @@ const ReadCase kReadCases[] = {
      "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"Blob\"=hex:01,02,\\\n  \"LastCode\"=\"x\"\n"
      "\"LastCode\"=\"#ABCDEF\"\n",
      "#ABCDEF"},
+    // Long hex data as exports write it: each line but the last ends in "\",
+    // the lines it runs on to are indented.
+    {"hex1_over_lines",
+     "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=hex(1):23,31,45,\\\n"
+     "  39,30,\\\n  46,46,00\n\"OnTop\"=\"T\"\n",
+     "#1E90FF"},
+    {"hex1_over_crlf_lines_spaced",
+     "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\r\n\"LastCode\"=hex(1):23,31, \\\r\n"
+     "\t45 ,39,\\\r\n  30,46,46\r\n",
+     "#1E90FF"},
+    {"hex1_running_on_into_nothing",
+     "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=hex(1):41,42,\\\n", "AB"},
+    {"hex1_stops_at_the_next_key",
+     "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=hex(1):41,42,\\\n"
+     "[HKEY_CURRENT_USER\\Software\\Other]\n43,44\n",
+     "AB"},
+    {"hex1_bad_byte_on_a_later_line",
+     "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=hex(1):41,42,\\\n  4x,00\n", "DEF"},
+    // A backslash that ends a quoted string's line is part of the string.
+    {"quoted_string_never_runs_on",
+     "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"a\\\\\"\n\"X\"=\"b\"\n", "a\\"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, RegistryRead, ::testing::ValuesIn(kReadCases),
@@ -244,6 +265,34 @@ TEST_F(RegistryFile, NewValuesAfterADanglingContinuationStayTheirOwn)
                                          "\"Blob\"=hex:01,02,\\\n") +
                                   after);
     }
+}
+
+// A long text as an export writes it, over lines, is read whole and stays in its
+// form while other values are written; written itself, it takes the programs'
+// one-line form.
+TEST_F(RegistryFile, ALongTextOverLinesReadsWholeAndKeepsItsForm)
+{
+    const QString text = QStringLiteral("line one\nline two, long enough to run over several lines of hex");
+    QByteArray hex = "\"LastCode\"=hex(1):";
+    const QByteArray bytes = text.toUtf8() + '\0';
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        hex += QByteArray::number(static_cast<unsigned char>(bytes[i]), 16).rightJustified(2, '0');
+        if (i + 1 < bytes.size())
+            hex += (i % 20 == 19) ? ",\\\r\n  " : ",";
+    }
+    const QByteArray file = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\r\n" + hex + "\r\n";
+    ASSERT_GE(file.count("\\\r\n"), 3);
+    writeFile(file);
+    EXPECT_EQ(read(QStringLiteral("LastCode")), text);
+
+    write(QStringLiteral("OnTop"), QStringLiteral("T"));
+    EXPECT_EQ(readFile(), file + "\"OnTop\"=\"T\"\r\n");
+    EXPECT_EQ(read(QStringLiteral("LastCode")), text);
+
+    write(QStringLiteral("LastCode"), text + QStringLiteral("!"));
+    EXPECT_EQ(read(QStringLiteral("LastCode")), text + QStringLiteral("!"));
+    EXPECT_EQ(readFile().count('\\'), 3) << readFile().toStdString();  // the key's own
+    EXPECT_EQ(read(QStringLiteral("OnTop")), QStringLiteral("T"));
 }
 
 TEST_F(RegistryFile, SeveralValuesLandInOneWrite)
