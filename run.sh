@@ -9,10 +9,6 @@ case "$prog" in
   tavlin|dovetint|cindervale) ;;
   *) echo "usage: $0 tavlin|dovetint|cindervale" >&2; exit 2 ;;
 esac
-if [[ ! -f "$here/$prog/CMakeLists.txt" ]]; then
-  echo "$prog is not part of this build yet" >&2
-  exit 2
-fi
 source "$here/scripts/deps.sh"
 suite_install_missing
 

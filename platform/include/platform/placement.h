@@ -25,6 +25,9 @@ public:
     // visible (SWP_NOMOVE | SWP_NOSIZE alone). Neither way moves the window.
     virtual void setStayOnTop(QWidget* w, bool onTop, Show show) = 0;
     void setStayOnTop(QWidget* w, bool onTop) { setStayOnTop(w, onTop, Show::Yes); }
+    // Whether `w` is asked to stay on top: what the last setStayOnTop said, false
+    // before any. A window system that ignores the request (a Wayland compositor
+    // may) does not change the answer, and is no failure.
     virtual bool stayOnTop(const QWidget* w) const = 0;
 
     // Puts the top-left corner of the top-level window `w`'s outer frame at
@@ -40,7 +43,10 @@ public:
     // it; where it cannot be known, the window's own rectangle.
     virtual QRect frameRect(const QWidget* w) const = 0;
 
-    // The work area of the screen `w` is on (the desktop without panels).
+    // The work area of the screen `w` is on (the desktop without panels), in
+    // logical pixels: the primary screen's for a window on none (or null), the
+    // screen's whole rectangle where the window system does not say, empty
+    // without any screen.
     virtual QRect workArea(const QWidget* w) const = 0;
     // Starts moving `w` with the mouse from a press on a caption of its own. Returns
     // false where the window system cannot do it; the caller then moves the window

@@ -50,7 +50,9 @@ public:
     virtual QImage snapshot() = 0;
 
     // The primary monitor's rectangle, and its work area (without panels and task
-    // bars), in device pixels.
+    // bars), in device pixels. The work area is the whole monitor where the window
+    // system does not say; both are empty when the screen cannot be read (no
+    // connection, no monitor).
     virtual QRect geometry() = 0;
     virtual QRect workArea() = 0;
 
