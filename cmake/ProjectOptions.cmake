@@ -3,7 +3,7 @@
 # that every library, program and test of the suite links.
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wno-unused-parameter
+  -Wall -Wextra -Wpedantic -Wshadow -Wno-unused-parameter
   # Results of the colour notations must be bit-exact: no fused multiply-add,
   # no fast-math, no host-specific instruction sets.
   -ffp-contract=off -fno-fast-math)
