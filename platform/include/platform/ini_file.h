@@ -15,7 +15,8 @@
 //   there is already the same); a new key goes at the end of its section, a new
 //   section at the end of the file, each with the line ending of the line it
 //   follows. save() replaces the file atomically, so a crash or a full disk never
-//   leaves half a file.
+//   leaves half a file; in a folder that takes no new files an existing writable
+//   file is written in place (WriteFileAtomically).
 
 #include <QByteArray>
 #include <QString>

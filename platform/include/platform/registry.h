@@ -24,7 +24,9 @@
 //   line byte for byte with its own line end (an added line ends as the line
 //   before it), and replaces the file atomically (QSaveFile), creating its
 //   folder when needed: the values given to one RegWriteTexts land together or
-//   not at all. A failed write changes nothing and is silent.
+//   not at all. A failed write changes nothing and is silent. In a folder that
+//   takes no new files an existing writable file is written in place
+//   (WriteFileAtomically).
 // - A key whose last value runs on with a final "\" into nothing (a hand-edited
 //   file) gets its new values before that value, so they stay values of their own.
 // - The folder: $XDG_CONFIG_HOME, else $HOME/.config, else the .config folder of
