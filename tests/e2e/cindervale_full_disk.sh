@@ -7,8 +7,8 @@
 #
 # The config folder is a small tmpfs of its own (or a loop file with ext2),
 # filled up while the program runs, and then remounted read-only. Where nothing
-# can be mounted, RLIMIT_FSIZE cuts the write short instead and a folder without
-# write permission stands for the read-only one (root ignores permissions: that
+# can be mounted, RLIMIT_FSIZE cuts the write short instead and a folder and file
+# without write permission stand for the read-only one (root ignores permissions: that
 # case is then skipped). FULL_DISK_WITH=tmpfs|loop|rlimit picks one of the three.
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_cindervale.sh"
@@ -69,7 +69,8 @@ fill_disk() {
 }
 no_fault() { :; }
 read_only() {
-  if [[ $how == rlimit ]]; then chmod a-w "$folder"; else mount -o remount,ro "$disk"; fi
+  # The file without write permission too: a writable file is written in place.
+  if [[ $how == rlimit ]]; then chmod a-w "$folder" "$CV_REG"; else mount -o remount,ro "$disk"; fi
 }
 
 close_cindervale 0 no_fault
@@ -83,7 +84,7 @@ rm -f "$disk/fill" "$disk/fill2"
 if [[ $how != rlimit || $(id -u) -ne 0 ]]; then
   close_cindervale 0 read_only
   expect_file "read-only folder" old
-  if [[ $how == rlimit ]]; then chmod u+w "$folder"; else mount -o remount,rw "$disk"; fi
+  if [[ $how == rlimit ]]; then chmod u+w "$folder" "$CV_REG"; else mount -o remount,rw "$disk"; fi
 else
   echo "read-only folder: skipped (root, and nothing can be mounted here)"
 fi

@@ -9,8 +9,8 @@
 # The disk is a small tmpfs of its own (or a loop file with ext2) holding the
 # program, filled up while the program runs; the read-only folder is that file
 # system remounted read-only. Where nothing can be mounted, RLIMIT_FSIZE cuts the
-# writes short instead and a folder without write permission stands for the
-# read-only one (root ignores permissions: that case is then skipped).
+# writes short instead and a folder and files without write permission stand
+# for the read-only one (root ignores permissions: that case is then skipped).
 # FULL_DISK_WITH=tmpfs|loop|rlimit picks one of the three.
 source "$E2E_LIB"
 source "$(dirname "$E2E_LIB")/lib_disk.sh"
@@ -116,11 +116,12 @@ rm -f "$disk/fill" "$disk/fill2"
 # --- a read-only folder
 if [[ $how != rlimit || $(id -u) -ne 0 ]]; then
   run_tavlin 0
-  if [[ $how == rlimit ]]; then chmod a-w "$disk"; else mount -o remount,ro "$disk"; fi
+  # Files without write permission too: a writable file is written in place.
+  if [[ $how == rlimit ]]; then chmod a-w "$disk" "$disk"/tavlin.*; else mount -o remount,ro "$disk"; fi
   close_tavlin
   message_box "Ошибка доступа к файлу $disk/tavlin.txt" read_only
   expect_files "read-only folder" old "$old" old "$old"
-  if [[ $how == rlimit ]]; then chmod u+w "$disk"; else mount -o remount,rw "$disk"; fi
+  if [[ $how == rlimit ]]; then chmod u+w "$disk" "$disk"/tavlin.*; else mount -o remount,rw "$disk"; fi
 else
   echo "read-only folder: skipped (root, and nothing can be mounted here)"
 fi
