@@ -30,6 +30,13 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The texts of the dialogs composed here, in the context "platform::QtDialogs",
+// where a program's translator finds them (Qt's own catalogs hold none of them).
+QString dialogText(const char* source)
+{
+    return QCoreApplication::translate("platform::QtDialogs", source);
+}
+
 QString captionOr(const QString& caption)
 {
     return caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption;
@@ -83,7 +90,7 @@ std::optional<QColor> QtDialogs::chooseColour(QWidget* parent, const QColor& ini
 std::optional<IDialogs::FontChoice> QtDialogs::chooseFont(QWidget* parent, const FontChoice& initial)
 {
     QDialog dlg(parent);
-    dlg.setWindowTitle(QObject::tr("Font"));
+    dlg.setWindowTitle(dialogText("Font"));
     auto* layout = new QVBoxLayout(&dlg);
     auto* fonts = new QFontDialog(initial.font, &dlg);
     fonts->setWindowFlags(Qt::Widget);
@@ -91,20 +98,20 @@ std::optional<IDialogs::FontChoice> QtDialogs::chooseFont(QWidget* parent, const
     layout->addWidget(fonts);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QObject::tr("&Colour:"), &dlg));
+    row->addWidget(new QLabel(dialogText("&Colour:"), &dlg));
     auto* colours = new QComboBox(&dlg);
     int chosen = -1;
     for (const NamedColour& nc : kTextColours) {
         QPixmap swatch(16, 12);
         swatch.fill(QColor::fromRgb(nc.rgb));
-        colours->addItem(QIcon(swatch), QString::fromLatin1(nc.name), QColor::fromRgb(nc.rgb));
+        colours->addItem(QIcon(swatch), dialogText(nc.name), QColor::fromRgb(nc.rgb));
         if ((initial.colour.rgb() & 0xFFFFFF) == nc.rgb)
             chosen = colours->count() - 1;
     }
     if (chosen < 0) {
         QPixmap swatch(16, 12);
         swatch.fill(initial.colour);
-        colours->addItem(QIcon(swatch), QObject::tr("Custom"), initial.colour);
+        colours->addItem(QIcon(swatch), dialogText("Custom"), initial.colour);
         chosen = colours->count() - 1;
     }
     colours->setCurrentIndex(chosen);

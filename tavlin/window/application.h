@@ -2,7 +2,8 @@
 #pragma once
 // What the program sets on the application before its first window: its name, that
 // it ends with the main window only, and Qt's own texts (the colour dialog, the
-// context menus of edit boxes) in Russian, the language the program speaks.
+// font dialog, the context menus of edit boxes) and those of the dialogs the
+// platform composes in Russian, the language the program speaks.
 
 class QApplication;
 

@@ -5,10 +5,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
+
+#include "platform/services.h"
 
 #include <memory>
 
@@ -47,6 +56,44 @@ TEST_F(TavlinApplication, QtsOwnTextsSpeakRussian)
 
     QColorDialog colours;
     EXPECT_EQ(colours.windowTitle(), "Выбор цвета");
+}
+
+// The mixer's text colour comes from the platform's font dialog: its own texts
+// (the title, the colour row) and Qt's inside it speak Russian too.
+TEST_F(TavlinApplication, TheFontDialogSpeaksRussian)
+{
+    ASSERT_TRUE(tavlin::SetUpApplication(app));
+    platform::RealServices real;
+    QString title;
+    QStringList labels, colours;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        title = w->windowTitle();
+        for (QLabel* l : w->findChildren<QLabel*>())
+            labels << l->text();
+        if (auto* box = w->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly))
+            for (int i = 0; i < box->count(); ++i)
+                colours << box->itemText(i);
+        w->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)
+            ->button(QDialogButtonBox::Cancel)
+            ->click();
+    });
+    poll->start();
+    EXPECT_FALSE(real.services().dialogs.chooseFont(nullptr, {QFont(), QColor(0x12, 0x34, 0x56)}).has_value());
+    EXPECT_EQ(title, "Шрифт");
+    EXPECT_TRUE(labels.contains("&Цвет:")) << labels.join(u'|').toStdString();
+    EXPECT_TRUE(labels.contains("&Шрифт")) << "Qt's own label of the font list";
+    EXPECT_EQ(colours.value(0), "Черный");
+    EXPECT_EQ(colours.value(15), "Белый");
+    EXPECT_EQ(colours.value(16), "Особый");
+    for (const QString& c : colours)
+        EXPECT_FALSE(c.contains(QRegularExpression("[A-Za-z]"))) << c.toStdString();
 }
 
 }  // namespace
