@@ -3,7 +3,7 @@
 // and a full decomposition (N = 255, 256 colours):
 //   QT_QPA_PLATFORM=offscreen gradient_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true   (one command line)
-#include "window/gradient.h"
+#include "gradient/gradient.h"
 
 #include <QImage>
 #include <QPainter>

@@ -5,7 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen gradient_panel_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true   (one command line)
 #include "window/Unit1.h"
-#include "window/gradient_panel.h"
+#include "gradient/gradient_panel.h"
 
 #include "fake_services.h"
 

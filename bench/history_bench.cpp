@@ -4,7 +4,7 @@
 // load of such a file from the disk:
 //   QT_QPA_PLATFORM=offscreen history_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true   (one command line)
-#include "window/history_file.h"
+#include "history/history_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -9,8 +9,8 @@
 #include "pointer_qt.h"
 #include "screen_native.h"
 #include "screen_qt.h"
-#include "window/magnifier.h"
-#include "window/palette_pictures.h"
+#include "pick/magnifier.h"
+#include "palette/palette_pictures.h"
 
 #include <QApplication>
 #include <QTimer>

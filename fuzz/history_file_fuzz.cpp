@@ -8,7 +8,7 @@
 
 #include "fuzz_support.h"
 
-#include "window/history_file.h"
+#include "history/history_file.h"
 
 #include <string>
 #include <string_view>

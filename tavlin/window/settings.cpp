@@ -3,7 +3,7 @@
 
 #include "colour/edits.h"
 #include "colour/notations.h"
-#include "window/history_file.h"
+#include "history/history_file.h"
 #include "platform/ini_file.h"
 
 #include <QDir>

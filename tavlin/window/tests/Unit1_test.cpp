@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_fixture.h"
 
-#include "window/magnifier.h"
+#include "pick/magnifier.h"
 
 #include <QAction>
 #include <QLabel>

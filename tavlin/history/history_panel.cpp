@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/history_panel.h"
+
+#include "colour/edits.h"
+#include "history/history_file.h"
+#include "widgets/owner_drawn_combo.h"
+#include "window/tool_bar.h"
+#include "window/toolbar_icons.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+
+using namespace tavlin;
+
+namespace {
+
+// The pictures of the buttons that delete and add.
+QIcon drawIcon(void (*paint)(QPainter&))
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+    p.end();
+    return QIcon(pm);
+}
+
+void paintList(QPainter& p)
+{
+    p.setPen(QPen(QColor(40, 40, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 2.5, 13, 15));
+    for (int y = 6; y < 16; y += 3)
+        p.drawLine(QPointF(5, y + 0.5), QPointF(13, y + 0.5));
+}
+
+QIcon DeleteAllIcon()
+{
+    return drawIcon([](QPainter& p) {
+        paintList(p);
+        p.setPen(QPen(QColor(200, 30, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(9, 9), QPointF(18, 18));
+        p.drawLine(QPointF(18, 9), QPointF(9, 18));
+    });
+}
+
+QIcon DeleteIcon()
+{
+    return drawIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(200, 30, 30), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 5), QPointF(15, 15));
+        p.drawLine(QPointF(15, 5), QPointF(5, 15));
+    });
+}
+
+QIcon AddIcon()
+{
+    return drawIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(20, 140, 40), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 3), QPointF(10, 17));
+        p.drawLine(QPointF(3, 10), QPointF(17, 10));
+    });
+}
+
+}  // namespace
+
+HistoryPanel::HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& folder,
+                           const Colour& currentColor, const std::string& pendingHistoryText)
+    : QGroupBox(QStringLiteral("История"), form), dialogs_(dialogs),
+      path_(QDir(folder).filePath(QLatin1String(kHistoryFileName))), CurrentColor(currentColor),
+      PendingHistoryText(pendingHistoryText)
+{
+    setObjectName(QStringLiteral("GroupBoxHistory"));
+    setGeometry(4, 440, 201, 73);
+
+    ComboBox1 =
+        new OwnerDrawnCombo(this, [this](QPainter& canvas, int index, const QRect& rect, const ItemColours& colours) {
+            ComboBox1DrawItem(canvas, index, rect, colours);
+        });
+    ComboBox1->setGeometry(4, 16, 192, 22);
+    ComboBox1->setToolTip(QStringLiteral("История"));
+
+    ToolBar8 = MakeToolBar(this, QRect(4, 40, 193, 30), 31,
+                           {&ToolButton14, &ToolButton16, &ToolButton30, &ToolButton18, &ToolButton20});
+    ToolButton14->setToolTip(QStringLiteral("Вверх"));
+    ToolButton14->setIcon(icons::History(true));
+    ToolButton16->setToolTip(QStringLiteral("Вниз"));
+    ToolButton16->setIcon(icons::History(false));
+    ToolButton30->setToolTip(QStringLiteral("Удалить всё"));
+    ToolButton30->setIcon(DeleteAllIcon());
+    ToolButton18->setToolTip(QStringLiteral("Удалить текущий"));
+    ToolButton18->setIcon(DeleteIcon());
+    ToolButton20->setToolTip(QStringLiteral("Добавить в историю"));
+    ToolButton20->setIcon(AddIcon());
+
+    // The controls go by their names, so tests find them without reaching in here.
+    const std::pair<QWidget*, const char*> names[] = {{ComboBox1, "ComboBox1"},       {ToolBar8, "ToolBar8"},
+                                                      {ToolButton14, "ToolButton14"}, {ToolButton16, "ToolButton16"},
+                                                      {ToolButton30, "ToolButton30"}, {ToolButton18, "ToolButton18"},
+                                                      {ToolButton20, "ToolButton20"}};
+    for (const auto& [w, name] : names)
+        w->setObjectName(QLatin1String(name));
+    for (QToolButton* b : {ToolButton14, ToolButton16, ToolButton30, ToolButton18, ToolButton20})
+        b->setAccessibleName(b->toolTip());
+
+    connect(ComboBox1, &QComboBox::activated, this, &HistoryPanel::ComboBox1Change);
+    connect(ToolButton14, &QToolButton::clicked, this, &HistoryPanel::ToolButton14Click);
+    connect(ToolButton16, &QToolButton::clicked, this, &HistoryPanel::ToolButton16Click);
+    connect(ToolButton30, &QToolButton::clicked, this, &HistoryPanel::ToolButton30Click);
+    connect(ToolButton18, &QToolButton::clicked, this, &HistoryPanel::ToolButton18Click);
+    connect(ToolButton20, &QToolButton::clicked, this, &HistoryPanel::ToolButton20Click);
+}
+
+void HistoryPanel::LoadHistory()
+{
+    const HistoryLoad l = LoadHistoryFile(path_);
+    if (l.accessError)
+        dialogs_.error(window(), FileAccessMessage(QDir::toNativeSeparators(path_)));
+    else if (l.badInteger)
+        dialogs_.error(window(), NotIntegerMessage(DisplayText(*l.badInteger)));
+    history_ = l.history;
+    QStringList items;
+    for (const std::string& text : history_.texts())
+        items.append(DisplayText(text));
+    ComboBox1->clear();
+    ComboBox1->appendItems(items);
+}
+
+bool HistoryPanel::SaveHistory()
+{
+    if (SaveHistoryFile(path_, history_))
+        return true;
+    dialogs_.error(window(), FileAccessMessage(QDir::toNativeSeparators(path_)));
+    return false;
+}
+
+void HistoryPanel::ComboBox1DrawItem(QPainter& canvas, int Index, const QRect& Rect, const ItemColours& colours) const
+{
+    DrawColourItem(canvas, Rect, kHistoryItem, history_.HistoryColors(Index), ComboBox1->itemText(Index), colours);
+}
+
+void HistoryPanel::ComboBox1Change(int index)
+{
+    // The colour comes from the entry's text as it is kept, not from its swatch.
+    const std::string& text = history_.HistoryTexts(index);
+    if (const std::optional<Colour> c = TextToColour(text))
+        Q_EMIT colourChosen(*c);
+    else
+        dialogs_.error(window(), NotIntegerMessage(DisplayText(ColourIntegerText(text))));
+}
+
+void HistoryPanel::appended(bool added)
+{
+    if (added)
+        ComboBox1->appendItem(DisplayText(history_.HistoryTexts(history_.HistoryCount() - 1)));
+}
+
+void HistoryPanel::ToolButton20Click()
+{
+    appended(history_.add(CurrentColor, PendingHistoryText));
+}
+
+void HistoryPanel::Addtohistory1Click()
+{
+    appended(history_.addFromMenu(CurrentColor, PendingHistoryText));
+}
+
+void HistoryPanel::ToolButton18Click()
+{
+    const int k = ComboBox1->currentIndex();
+    if (!history_.remove(k))
+        return;
+    ComboBox1->removeItem(k);
+    ComboBox1->setCurrentIndex(SelectionAfterRemove(k, history_.HistoryCount()));
+}
+
+void HistoryPanel::ToolButton30Click()
+{
+    // The question belongs to the main window, so that it stays above it when the
+    // window stays on top of all others (a box of its own would open behind it and
+    // leave the window blocked with nothing to answer).
+    if (!dialogs_.askYesNo(window(), QStringLiteral("Удаление списка"), QStringLiteral("Удалить все цвета из истории?"),
+                           platform::MessageIcon::Error))
+        return;
+    history_.clear();
+    ComboBox1->clear();
+}
+
+void HistoryPanel::ToolButton14Click()
+{
+    ComboBox1->setCurrentIndex(SelectionUp(ComboBox1->currentIndex()));
+}
+
+void HistoryPanel::ToolButton16Click()
+{
+    ComboBox1->setCurrentIndex(SelectionDown(ComboBox1->currentIndex(), ComboBox1->count()));
+}

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "palette/palette_panel.h"
+
+#include "palette/palette_pictures.h"
+#include "pick/screen_pick.h"
+#include "widgets/shape_outline.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+
+using namespace tavlin;
+
+namespace {
+
+QLabel* picture(QWidget* parent, const QImage& img)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(4, 44, kPaletteSide, kPaletteSide);
+    l->setPixmap(QPixmap::fromImage(img));
+    l->setCursor(Qt::CrossCursor);
+    return l;
+}
+
+}  // namespace
+
+PalettePanel::PalettePanel(QWidget* form, platform::Services& services, std::function<void(tavlin::Colour)> pick)
+    : QGroupBox(QStringLiteral("Палитра"), form), services_(services), pick_(std::move(pick))
+{
+    setObjectName(QStringLiteral("GroupBox2"));
+    setGeometry(210, 3, 198, 240);
+
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setGeometry(4, 16, 190, 21);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    ComboBox2->setFont(f);
+    QPalette pal = ComboBox2->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    ComboBox2->setPalette(pal);
+    ComboBox2->addItems({QStringLiteral("Дополнительная палитра"), QStringLiteral("Основная палитра"),
+                         QStringLiteral("WebSafe (216)")});
+    ComboBox2->setCurrentIndex(0);
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+
+    // Stacked bottom to top as created; all visible until the start-up shows the first.
+    // The start shows the extra picture over the web-safe one and hides the main one:
+    // those two are drawn when first chosen, not at start-up.
+    Image2 = picture(this, QImage());
+    Image7 = picture(this, ExtraPicture());
+    Image6 = picture(this, QImage());
+    Shape8 = new ShapeOutline(this, QRect(4, 44, kPaletteSide, kPaletteSide), true);
+    Shape8->setCursor(Qt::CrossCursor);
+    for (QWidget* w : {static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image7), static_cast<QWidget*>(Image6),
+                       static_cast<QWidget*>(Shape8)})
+        w->installEventFilter(this);
+}
+
+int PalettePanel::itemIndex() const
+{
+    return ComboBox2->currentIndex();
+}
+
+void PalettePanel::showFirstPalette()
+{
+    Image7->setVisible(true);
+    Image6->setVisible(false);
+}
+
+void PalettePanel::ComboBox2Change()
+{
+    switch (ComboBox2->currentIndex()) {
+    case 0:
+        Image7->setVisible(true);
+        Image6->setVisible(false);
+        Image2->setVisible(false);
+        break;
+    case 1:
+        if (Image6->pixmap().isNull())
+            Image6->setPixmap(QPixmap::fromImage(MainPicture()));
+        Image6->setVisible(true);
+        Image7->setVisible(false);
+        Image2->setVisible(false);
+        break;
+    case 2:
+        if (Image2->pixmap().isNull())
+            Image2->setPixmap(QPixmap::fromImage(WebSafePicture()));
+        Image2->setVisible(true);
+        Image6->setVisible(false);
+        Image7->setVisible(false);
+        break;
+    default: break;
+    }
+}
+
+void PalettePanel::Image6MouseUp()
+{
+    if (pick_)
+        pick_(PickScreenPixel(services_));
+}
+
+bool PalettePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        Image6MouseUp();
+    return QGroupBox::eventFilter(watched, event);
+}

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The screen magnifier "Лупа" and the eyedropper: the loose controls in the main
+// window's top-left corner (view, frame, marker, zoom slider and label) and the
+// drags of the two toolbar buttons that take a colour from anywhere on the screen.
+//
+// While ToolButton1 ("Zoom") is held, Timer1 refreshes the view every 10 ms from
+// the screen round the pointer and every mouse move picks the pixel under the
+// pointer; ToolButton21 ("Пипетка") picks the same way without the view. Both
+// drags end on the release wherever it happens, and also when the window is
+// hidden or loses activation, so the cross-hair cursor and the timer never stay on.
+//
+// Picks read the device pixel under the pointer's hot spot (PickScreenPixel).
+// The view shows the screen's device pixels as sharp blocks at any scaling:
+// its picture has the view's size in device pixels and is drawn one picture
+// pixel to one device pixel. While either button is held, each arrow key moves
+// the pointer by one device pixel (ten with Shift), and the colour and the view
+// follow at once; the keys reach no control then.
+//
+// Held still over a still screen the magnifier sleeps: Timer1 stops once a tick
+// finds neither the pointer moved nor anything new under the square, and starts
+// again on the next mouse move, nudge or change of the zoom, or when the screen
+// reports a change under the square (that change is shown at once). A screen
+// that cannot report changes keeps the timer ticking, and a tick whose grab
+// repeats the picture on show leaves the view alone.
+
+#include "colour/colour.h"
+#include "platform/services.h"
+#include "pick/magnifier_view.h"
+#include "widgets/shape_outline.h"
+
+#include <QImage>
+#include <QObject>
+#include <functional>
+
+class QLabel;
+class QSlider;
+class QTimer;
+class QToolButton;
+
+class Magnifier : public QObject {
+    Q_OBJECT
+public:
+    // The controls are made children of `form`, at its client coordinates.
+    Magnifier(QWidget* form, platform::Services& services, QToolButton* zoomButton /*ToolButton1*/,
+              QToolButton* pickButton /*ToolButton21*/, std::function<void(tavlin::Colour)> pick);
+    ~Magnifier() override;
+
+    void setZoom(int z);  // TrackBar4.Position := z (held to 2..10; TrackBar4Change runs only on a change)
+    int zoom() const;  // TrackBar4.Position
+    void setZoomLabel();  // StaticText2 := "<z>x"
+
+    MagnifierView* Image1 = nullptr;
+    ShapeOutline* Shape2 = nullptr;
+    ShapeOutline* ShapeZoom = nullptr;
+    QLabel* Label1 = nullptr;
+    QSlider* TrackBar4 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    bool ZoomActive = false;
+    bool PickActive = false;
+
+    void TrackBar4Change();
+    void ToolButton1MouseDown();
+    void ToolButton1MouseMove();
+    void ToolButton1MouseUp();
+    void Timer1Timer();
+    void ToolButton21MouseDown();
+    void ToolButton21MouseMove();
+    void ToolButton21MouseUp();
+
+    // The view's picture, in the view's device pixels (its device pixel ratio
+    // that of the monitor holding the window); empty until the first press.
+    const QImage& viewPicture() const { return view_; }
+    // Whether the timer sleeps while the magnifier is held.
+    bool asleep() const { return asleep_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pickScreenPixel();
+    void setMarkerSide();
+    void crossCursor(bool on);
+    void endDrags();
+    void dragsChanged();
+    void fitViewToScreen();
+    // Grabs `source` when it may show something new; true when the view changed.
+    bool refreshView(const QRect& source);
+    void wake();
+    void screenMayHaveChanged();
+    void nudge(QPoint step);
+
+    QWidget* form_;
+    platform::Services services_;
+    QToolButton* zoomButton_;
+    QToolButton* pickButton_;
+    std::function<void(tavlin::Colour)> pick_;
+    QImage grab_;  // the screen rectangle, reused tick after tick
+    QImage shown_;  // the grab the view shows now
+    QImage view_;  // the view's device pixels, reused
+    platform::ScreenMark mark_;  // the screen's changes as this view last saw them
+    QRect source_;  // the last tick's capture rectangle
+    bool asleep_ = false;
+    bool changeSeen_ = false;
+    bool crossCursor_ = false;
+    QObject* nudgeKeys_ = nullptr;  // the arrow keys' filter while a drag is on
+};
