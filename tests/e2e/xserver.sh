@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # xserver.sh start STATE_DIR [--wm] [--screen WxH] [--monitors NAME=WxH+X+Y,...] | stop STATE_DIR
+#   | leftovers
 # Starts a private Xvfb (display number chosen by the server itself) and, with
 # --wm, openbox on it; records the display and the PIDs in STATE_DIR.
 # --screen sets the screen's size (1280x1024 by default). --monitors splits one
@@ -8,9 +9,21 @@
 # primary), which X also reports through XINERAMA; the list is kept in
 # STATE_DIR/monitors. Xvfb's own +xinerama stacks every screen at 0,0, so it
 # cannot lay monitors side by side.
+#
+# Every process started here carries SUITE_E2E_X=$E2E_MARK in its environment
+# (the build's e2e state folder, set by CTest), so that `leftovers` finds this
+# build's servers among whatever other X servers run on the machine.
+# leftovers: lists the marked processes still running (waiting a few seconds
+# for ones that are ending), ends them and fails when there were any.
 set -euo pipefail
 cmd=$1
-state=$2
+state=${2:-}
+mark=${E2E_MARK:-manual}
+
+# marked: the PIDs of the running processes that carry this build's mark.
+marked() {
+  grep -lzxF "SUITE_E2E_X=$mark" /proc/[0-9]*/environ 2>/dev/null | sed -n 's|^/proc/\([0-9]*\)/environ$|\1|p' || true
+}
 case "$cmd" in
 start)
   shift 2
@@ -35,7 +48,7 @@ start)
   mkdir -p "$state"
   fifo="$state/displayfd"
   mkfifo "$fifo"
-  setsid Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 "${size}x24" \
+  SUITE_E2E_X=$mark setsid Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 "${size}x24" \
     5>"$fifo" >"$state/xvfb.log" 2>&1 </dev/null &
   echo $! >"$state/xvfb.pid"
   read -r -t 20 num <"$fifo"
@@ -60,7 +73,7 @@ start)
     echo "$monitors" >"$state/monitors"
   fi
   if [[ -n "$wm" ]]; then
-    setsid openbox --sm-disable >"$state/openbox.log" 2>&1 </dev/null &
+    SUITE_E2E_X=$mark setsid openbox --sm-disable >"$state/openbox.log" 2>&1 </dev/null &
     echo $! >"$state/openbox.pid"
     for _ in $(seq 50); do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -76,5 +89,15 @@ stop)
       rm -f "$state/$f.pid"
     fi
   done
+  ;;
+leftovers)
+  # Servers whose script has just ended end within moments (see the watchdog).
+  end=$((SECONDS + 5))
+  while left=$(marked) && [[ -n "$left" && $SECONDS -lt $end ]]; do sleep 0.1; done
+  [[ -z "$left" ]] && exit 0
+  echo "processes of this build's X servers still running:" >&2
+  for p in $left; do echo "  $p: $(tr '\0' ' ' 2>/dev/null <"/proc/$p/cmdline")" >&2; done
+  for p in $left; do kill "$p" 2>/dev/null || true; done
+  exit 1
   ;;
 esac
