@@ -85,10 +85,19 @@ tavlin::RulerSettings TFormRuler::rulerSettings() const
 
 void TFormRuler::applySettings(const tavlin::RulerSettings& r)
 {
-    const QRect stored = LimitGeometry(QRect(r.left, r.top, r.width, r.height));
     std::vector<QRect> screens;
-    for (const platform::Monitor& m : services_.screen.monitors())
+    QRect desktop;
+    for (const platform::Monitor& m : services_.screen.monitors()) {
         screens.push_back(m.logical);
+        desktop |= m.logical;
+    }
+    // A size beyond the desktop's (a file edited by hand) is cut to it, so that
+    // both scales and their handles stay in reach and the size shown is the one
+    // written back.
+    QSize size(r.width, r.height);
+    if (!desktop.isEmpty())
+        size = size.boundedTo(desktop.size());
+    const QRect stored = LimitGeometry(QRect(QPoint(r.left, r.top), size));
     const QPoint place = platform::keepOnScreen(stored, screens, kThickness);
     move(place);
     resize(stored.size());

@@ -33,8 +33,9 @@ public:
 
     // Outer bounds and the check mark, as the settings file keeps them.
     tavlin::RulerSettings rulerSettings() const;
-    // Stored bounds: raised to the size limit, and a place off every screen brought
-    // back with the top scale, which the ruler is held by, on the nearest screen.
+    // Stored bounds: raised to the size limit, a size beyond the desktop's cut to
+    // it, and a place off every screen brought back with the top scale, which the
+    // ruler is held by, on the nearest screen.
     void applySettings(const tavlin::RulerSettings& r);
     bool always() const;
     void setAlways(bool on);

@@ -513,4 +513,60 @@ TEST_F(RulerAndMainWindow, StoredSizeBelowTheLimitOpensAtTheLimit)
         << readIni().constData();
 }
 
+// Stored sizes beyond the desktop open at the desktop's size, with the top scale
+// on a screen; what is shown is written back, by the button and by the close.
+struct HugeRulerCase {
+    const char* name;
+    const char* stored;  // Top, Left, Height, Width
+    std::vector<platform::Monitor> monitors;  // empty: the one 1280 x 1024 screen
+    QRect shown;
+};
+
+const HugeRulerCase kHugeRulers[] = {
+    {"huge_at_the_corner", "Top=0\nLeft=0\nHeight=99999\nWidth=99999", {}, QRect(0, 0, 1280, 1024)},
+    {"huge_and_off_screen", "Top=-5000\nLeft=70000\nHeight=99999\nWidth=99999", {}, QRect(0, 0, 1280, 1024)},
+    {"wide_only", "Top=300\nLeft=900\nHeight=400\nWidth=5000", {}, QRect(0, 300, 1280, 400)},
+    {"tall_only_keeps_its_place", "Top=100\nLeft=200\nHeight=3000\nWidth=300", {}, QRect(200, 100, 300, 1024)},
+    // The desktop of two monitors, 2304 x 1124: the top scale goes on the nearer.
+    {"huge_over_two_monitors", "Top=0\nLeft=0\nHeight=99999\nWidth=99999", kOffset, QRect(0, 100, 2304, 1124)},
+};
+
+class RulerHugeSizes : public FormFixture, public ::testing::WithParamInterface<HugeRulerCase> {
+protected:
+    TForm1& startWithStored()
+    {
+        const HugeRulerCase& c = GetParam();
+        if (!c.monitors.empty())
+            fakes.screen.setMonitors(c.monitors);
+        writeIni(QByteArray("[Ruler]\n") + c.stored + "\nAlways=1\n");
+        return start();
+    }
+    QByteArray shown() const
+    {
+        const QRect& r = GetParam().shown;
+        return "[Ruler]\nTop=" + QByteArray::number(r.top()) + "\nLeft=" + QByteArray::number(r.left()) +
+               "\nHeight=" + QByteArray::number(r.height()) + "\nWidth=" + QByteArray::number(r.width()) +
+               "\nAlways=1\n";
+    }
+};
+
+TEST_P(RulerHugeSizes, OpenAtTheDesktopsSizeOnTheScreen)
+{
+    TForm1& f = startWithStored();
+    f.ToolButton28->click();
+    EXPECT_EQ(ruler->geometry(), GetParam().shown);
+    EXPECT_EQ(ruler->frameGeometry(), GetParam().shown);
+    f.ToolButton28->click();
+    EXPECT_TRUE(readIni().contains(shown())) << readIni().constData();
+}
+
+TEST_P(RulerHugeSizes, NeverShownWrittenAsItWouldShow)
+{
+    startWithStored().close();
+    EXPECT_TRUE(readIni().contains(shown())) << readIni().constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, RulerHugeSizes, ::testing::ValuesIn(kHugeRulers),
+                         rowName<::testing::TestParamInfo<HugeRulerCase>>);
+
 }  // namespace
