@@ -7,15 +7,49 @@ unset XAUTHORITY
 # A fresh folder for one run of a program; removed at exit.
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
+E2E_AT_EXIT=()
+
+# at_exit COMMAND: runs COMMAND (a string) when the script ends, however it ends
+# short of SIGKILL, after its programs and before its folder is removed; the
+# last registered runs first (a script's own X server, registered first, is
+# stopped last).
+at_exit() { E2E_AT_EXIT+=("$1"); }
+
+# e2e_cleanup: ends the programs the script started (SIGTERM, then SIGKILL for
+# those still running five seconds later), runs the at_exit commands and
+# removes the folder. Runs once.
 e2e_cleanup() {
-  local p
+  local p i
+  [[ -n "${E2E_CLEANED:-}" ]] && return 0
+  E2E_CLEANED=1
   for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${E2E_PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
+  for p in "${E2E_PIDS[@]}"; do
+    for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+  for ((i = ${#E2E_AT_EXIT[@]} - 1; i >= 0; i--)); do eval "${E2E_AT_EXIT[$i]}" || true; done
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
+# Interrupted or told to end: the same cleanup (bash runs no EXIT trap when a
+# signal ends it). CTest's SIGKILL on a timeout leaves only the X servers'
+# watchdogs to clean up (see xserver.sh).
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# own_x_server XSERVER_ARGS...: the rest of the script runs on an X server of
+# its own (xserver.sh start's options: --wm, --screen WxH, --monitors ...),
+# stopped when the script ends, and by its watchdog when the script is killed.
+own_x_server() {
+  E2E_OWN_X="$E2E_TMP/own_x"
+  at_exit '"$(dirname "$E2E_LIB")/xserver.sh" stop "$E2E_OWN_X"'
+  "$(dirname "$E2E_LIB")/xserver.sh" start "$E2E_OWN_X" --owner $$ "$@" >/dev/null
+  DISPLAY=$(cat "$E2E_OWN_X/display")
+  export DISPLAY
+}
 # skip WHY: this build or machine cannot run the test (CTest reports it skipped).
 skip() { echo "SKIP: $*" >&2; exit 77; }
 

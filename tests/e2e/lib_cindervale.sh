@@ -112,13 +112,7 @@ cv_command1() {
 # cv_own_server ARGS...: an X server of this test's own with openbox
 # (xserver.sh start ARGS: --screen WxH, --monitors ...) in place of the group's,
 # stopped when the test ends.
-cv_own_server() {
-  CV_X=$(mktemp -d)
-  "$(dirname "${BASH_SOURCE[0]}")/xserver.sh" start "$CV_X/x" --wm "$@" >/dev/null
-  DISPLAY=$(cat "$CV_X/x/display")
-  export DISPLAY
-  trap 'e2e_cleanup; "$(dirname "${BASH_SOURCE[0]}")/xserver.sh" stop "$CV_X/x"; rm -rf "$CV_X"' EXIT
-}
+cv_own_server() { own_x_server --wm "$@"; }
 
 # A patch of 10 x 10 device pixels, each of a colour of its own: column I, row J
 # is #RRGGBB with RR = 20 + 10 I, GG = 20 + 10 J (hexadecimal) and BB = 80.

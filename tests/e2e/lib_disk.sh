@@ -18,7 +18,7 @@ small_disk() {
     mount -o loop "$E2E_TMP/disk.img" "$disk" 2>/dev/null; then
     how=loop
   fi
-  trap 'disk_cleanup; e2e_cleanup' EXIT
+  at_exit disk_cleanup
 }
 
 disk_cleanup() {

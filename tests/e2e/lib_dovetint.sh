@@ -162,13 +162,7 @@ dv_quit() {
 # dv_own_server XSERVER_ARGS...: runs the rest of the script on an X server of
 # its own (with openbox), started with xserver.sh's options (--screen WxH,
 # --monitors ...) and ended with the script.
-dv_own_server() {
-  DV_X=$(mktemp -d)
-  trap 'e2e_cleanup; "$(dirname "$E2E_LIB")/xserver.sh" stop "$DV_X/state"; rm -rf "$DV_X"' EXIT
-  "$(dirname "$E2E_LIB")/xserver.sh" start "$DV_X/state" --wm "$@" >/dev/null
-  DISPLAY=$(cat "$DV_X/state/display")
-  export DISPLAY
-}
+dv_own_server() { own_x_server --wm "$@"; }
 
 # dv_stripes_root W H X0 Y0 Y1 COLOUR...: the root window W x H blue
 # (#3366CC), with one-pixel columns of the colours from X0 on, rows Y0..Y1.

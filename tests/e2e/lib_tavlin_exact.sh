@@ -10,12 +10,7 @@ BACK=202020
 
 # exact_x_start XVFB_OPTIONS...: a fresh Xvfb with openbox for this script,
 # stopped when it exits (after the programs).
-exact_x_start() {
-  EXACT_X=$(mktemp -d)
-  trap 'e2e_cleanup; "$(dirname "$E2E_LIB")/xserver.sh" stop "$EXACT_X"; rm -rf "$EXACT_X"' EXIT
-  "$(dirname "$E2E_LIB")/xserver.sh" start "$EXACT_X/x" --wm "$@" >/dev/null
-  export DISPLAY=$(cat "$EXACT_X/x/display")
-}
+exact_x_start() { own_x_server --wm "$@"; }
 
 # stripes X Y H: the root BACK, with the stripes at device columns X.. and rows
 # Y..Y+H-1; checked back from the screen.

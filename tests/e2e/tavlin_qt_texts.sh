@@ -21,7 +21,7 @@ PALETTE=(102 581)   # ToolButton4 "Стандартная палитра"
 # the key press never races a change of the keyboard map.
 spare=$(xmodmap -pke | awk 'NF == 3 { k = $2 } END { print k }')
 xmodmap -e "keycode $spare = Cyrillic_ka"
-trap 'xmodmap -e "keycode $spare =" 2>/dev/null || true; e2e_cleanup' EXIT
+at_exit 'xmodmap -e "keycode $spare =" 2>/dev/null'
 sleep 0.5
 
 # The context menu of the red box: "Выделить всё" (the last item), then, in the

@@ -14,7 +14,7 @@ printf '[Ruler]\nTop=300\nLeft=500\nHeight=300\nWidth=400\nAlways=1\n' >"$ini"
 
 ROOT=20B2AA
 xsetroot -solid "#$ROOT"
-trap 'xsetroot -solid black 2>/dev/null || true; e2e_cleanup' EXIT
+at_exit 'xsetroot -solid black 2>/dev/null'
 root_id=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 
 start_program "$bin"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# xserver.sh start STATE_DIR [--wm] [--screen WxH] [--monitors NAME=WxH+X+Y,...] | stop STATE_DIR
-#   | leftovers
+# xserver.sh start STATE_DIR [--wm] [--screen WxH] [--monitors NAME=WxH+X+Y,...] [--owner PID]
+#   | stop STATE_DIR | leftovers
 # Starts a private Xvfb (display number chosen by the server itself) and, with
 # --wm, openbox on it; records the display and the PIDs in STATE_DIR.
 # --screen sets the screen's size (1280x1024 by default). --monitors splits one
@@ -9,6 +9,12 @@
 # primary), which X also reports through XINERAMA; the list is kept in
 # STATE_DIR/monitors. Xvfb's own +xinerama stacks every screen at 0,0, so it
 # cannot lay monitors side by side.
+# The servers end with their owner, the caller unless --owner names another
+# process (CTest, for a group's server; the script, for a script's own): a
+# watchdog in a session of its own ends them once the owner is gone, also when
+# it was killed (CTest kills a test that runs out of time with SIGKILL, and no
+# trap of the script runs then). stop ends them and the watchdog, and waits
+# until they are gone.
 #
 # Every process started here carries SUITE_E2E_X=$E2E_MARK in its environment
 # (the build's e2e state folder, set by CTest), so that `leftovers` finds this
@@ -30,11 +36,13 @@ start)
   wm=""
   size=1280x1024
   monitors=""
+  owner=$PPID
   while [[ $# -gt 0 ]]; do
     case "$1" in
     --wm) wm=1 ;;
     --screen) size=$2; shift ;;
     --monitors) monitors=$2; shift ;;
+    --owner) owner=$2; shift ;;
     *) echo "xserver.sh: unknown option $1" >&2; exit 2 ;;
     esac
     shift
@@ -80,14 +88,27 @@ start)
       sleep 0.1
     done
   fi
+  pids="$(cat "$state/xvfb.pid") $(cat "$state/openbox.pid" 2>/dev/null || true)"
+  # tail --pid ends when the owner does (it looks every half second).
+  SUITE_E2E_X=$mark setsid bash -c 'tail --pid="$1" -s 0.5 -f /dev/null; shift; kill "$@"' watchdog "$owner" $pids \
+    >/dev/null 2>&1 </dev/null &
+  echo $! >"$state/watchdog.pid"
   echo "X server $DISPLAY ready"
   ;;
 stop)
-  for f in openbox xvfb; do
+  pids=""
+  for f in watchdog openbox xvfb; do
     if [[ -f "$state/$f.pid" ]]; then
-      kill "$(cat "$state/$f.pid")" 2>/dev/null || true
+      p=$(cat "$state/$f.pid")
+      # Each leads a session of its own: its process group goes with it.
+      kill -- "-$p" 2>/dev/null && pids="$pids $p"
       rm -f "$state/$f.pid"
     fi
+  done
+  # Gone within five seconds, or killed.
+  for p in $pids; do
+    for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$p" 2>/dev/null || true
   done
   ;;
 leftovers)
