@@ -14,12 +14,14 @@ namespace {
 constexpr std::size_t kTextLength = 7;
 
 // Reads the entries of one line (its end already removed) into `out`. False once
-// the history is full, when the rest of the file is not wanted.
-bool ReadLine(std::string_view line, HistoryLoad& out)
+// the history is full, when the rest of the file is not wanted; `filledAt` is then
+// where in the line the ";" of the entry that filled it stands.
+bool ReadLine(std::string_view line, HistoryLoad& out, std::size_t& filledAt)
 {
     for (std::size_t i = line.find(';'); i != std::string_view::npos; i = line.find(';', i + 1)) {
         if (out.history.HistoryCount() >= History::kCapacity)
             return false;
+        filledAt = i;
         const std::string_view text =
             i >= kTextLength ? line.substr(i - kTextLength, kTextLength) : line.substr(0, kTextLength);
         if (const std::optional<Colour> value = TextToColour(text)) {
@@ -45,8 +47,16 @@ HistoryLoad ReadHistoryText(std::string_view bytes)
         std::string_view line = bytes.substr(start, end - start);
         if (lf != std::string_view::npos && !line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (!ReadLine(line, out))
+        std::size_t filledAt = 0;
+        if (!ReadLine(line, out, filledAt)) {
+            // The rest stays as it is; a line end right after the last ";" read
+            // is the written form's own.
+            std::size_t rest = start + filledAt + 1;
+            if (rest == start + line.size() && lf != std::string_view::npos)
+                rest = lf + 1;
+            out.unread.assign(bytes.substr(rest));
             break;
+        }
         start = end + 1;
     }
     return out;
@@ -91,7 +101,13 @@ HistoryLoad LoadHistoryFile(const QString& path)
 
 bool SaveHistoryFile(const QString& path, const History& history)
 {
-    const std::string bytes = WriteHistoryText(history);
+    // The part of the file a load leaves unread goes on after the history.
+    std::string bytes = WriteHistoryText(history);
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly)) {
+        const QByteArray was = old.readAll();
+        bytes += ReadHistoryText(std::string_view(was.constData(), static_cast<std::size_t>(was.size()))).unread;
+    }
     return platform::WriteFileAtomically(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 

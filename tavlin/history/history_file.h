@@ -16,7 +16,9 @@
 // included, and are written back unchanged.
 // The colour of an entry comes from its text (TextToColour). An entry whose text
 // is not a colour is skipped and reading goes on; once the history holds 1001
-// entries the rest of the file is ignored. Any byte sequence reads safely.
+// entries the rest of the file is not read, but kept: it is written back after
+// the history, byte for byte, so that a longer file loses nothing. Any byte
+// sequence reads safely.
 
 #include "history/history.h"
 
@@ -39,6 +41,11 @@ struct HistoryLoad {
     // "#FFF;"): the form shows its conversion message once, whatever the count.
     std::optional<std::string> badInteger;
     std::size_t skipped = 0;  // entries skipped because their text is not a colour
+    // The bytes after the ";" of the entry that filled the history, as they stand
+    // (less the line end that follows that ";" at once, which the written form
+    // gives again); empty when the file held no more. SaveHistoryFile writes them
+    // back after the history.
+    std::string unread;
 };
 
 // The read form over the file's bytes. accessError is always false.
@@ -53,11 +60,15 @@ std::string WriteHistoryText(const History& history);
 // are read as ReadHistoryText reads them.
 HistoryLoad LoadHistoryFile(const QString& path);
 
-// SaveHistory's file part: writes the history's written form to `path`, replacing
-// the file atomically (a temporary file beside it renamed over it). False when
-// the file could not be written, for example when its folder is missing or not
-// writable, `path` is a folder or a read-only file, or the disk is full; the old
-// file is then left as it was and the form shows FileAccessMessage(path).
+// SaveHistory's file part: writes the history's written form to `path`, followed
+// by what a load of the file there now leaves unread (HistoryLoad::unread: the
+// entries beyond the 1001st, which the history never holds), replacing the file
+// atomically (a temporary file beside it renamed over it; written in place where
+// the folder takes no new files but the file may be written). False when the file
+// could not be written, for example when its folder is missing, `path` is a
+// folder or a read-only file, the folder is not writable and the file is not
+// there, or the disk is full; the old file is then left as it was and the form
+// shows FileAccessMessage(path).
 bool SaveHistoryFile(const QString& path, const History& history);
 
 // "Ошибка доступа к файлу " followed by the path.

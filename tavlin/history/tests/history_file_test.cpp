@@ -141,6 +141,74 @@ TEST(HistoryFile, EntriesBeyondThe1001stAreIgnored)
     EXPECT_FALSE(crossing.badInteger);
 }
 
+// What a load leaves unread: everything after the ";" of the entry that filled
+// the history, less a line end that follows it at once.
+struct UnreadCase {
+    const char* name;
+    std::string bytes;
+    std::string unread;
+};
+void PrintTo(const UnreadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnreadTest : public ::testing::TestWithParam<UnreadCase> {};
+
+TEST_P(UnreadTest, IsTheRestAfterTheEntryThatFilledTheHistory)
+{
+    const HistoryLoad got = ReadHistoryText(GetParam().bytes);
+    EXPECT_EQ(got.unread, GetParam().unread);
+    // Written back after the history, it is read as before: the file stays the same
+    // through every later close.
+    const HistoryLoad again = ReadHistoryText(WriteHistoryText(got.history) + got.unread);
+    EXPECT_EQ(again.history, got.history);
+    EXPECT_EQ(again.unread, got.unread);
+}
+
+const UnreadCase kUnreadCases[] = {
+    {"exactly_full", Lines(0, 1001), ""},
+    {"short", Lines(0, 3), ""},
+    {"one_more_line", Lines(0, 1002), "#0003E9;\r\n"},
+    {"within_a_line", Lines(0, 999) + "#AAAAAA;#BBBBBB;#CCCCCC;\r\n#FFF;\r\n", "#CCCCCC;\r\n#FFF;\r\n"},
+    {"text_after_the_last_semicolon", Lines(0, 1000) + "#0003E8; note\n#0003E9;", " note\n#0003E9;"},
+    {"no_end_after_the_filling_entry", Lines(0, 1001).substr(0, 1001 * 10 - 2), ""},
+    {"lines_without_entries", Lines(0, 1001) + "no semicolon\r\n\r\n", "no semicolon\r\n\r\n"},
+    {"bad_entries_beyond", "#FFF;\r\n" + Lines(0, 1001) + "#XYZ;\r\n", "#XYZ;\r\n"},
+    {"lf_lines_kept_as_they_are", Lines(0, 1001) + "#0003E9;\n#0003EA;\n", "#0003E9;\n#0003EA;\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(HistoryFile, UnreadTest, ::testing::ValuesIn(kUnreadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file longer than the history keeps what the history does not hold through
+// every close: the written history first, then the rest as it stood.
+TEST(HistoryFile, AFileLongerThanTheHistoryLosesNothing)
+{
+    testsupport::TempFolder dir;
+    const QString path = dir.filePath("tavlin.txt");
+    std::string lfTail;
+    for (int i = 1001; i < 5000; ++i) {
+        char line[16];
+        std::snprintf(line, sizeof line, "#%06X;\n", i);
+        lfTail += line;
+    }
+    const std::string file = Lines(0, 1001) + lfTail + "trailing text";
+    ASSERT_TRUE(dir.write("tavlin.txt", Bytes(file)));
+    for (int close = 0; close < 2; ++close) {
+        const HistoryLoad loaded = LoadHistoryFile(path);
+        ASSERT_EQ(loaded.history.HistoryCount(), 1001) << close;
+        ASSERT_TRUE(SaveHistoryFile(path, loaded.history));
+        EXPECT_EQ(dir.read("tavlin.txt"), Bytes(file)) << close;
+    }
+
+    // The history changed: the new history, then the same rest.
+    HistoryLoad loaded = LoadHistoryFile(path);
+    loaded.history.remove(0);
+    ASSERT_TRUE(SaveHistoryFile(path, loaded.history));
+    EXPECT_EQ(dir.read("tavlin.txt"), Bytes(Lines(1, 1001) + lfTail + "trailing text"));
+}
+
 TEST(HistoryFile, BadEntriesDoNotCountTowardsTheLimit)
 {
     const HistoryLoad got = ReadHistoryText("#FFF;\r\n" + Lines(0, 1001) + "#XYZ;\r\n");
