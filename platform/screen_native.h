@@ -8,7 +8,9 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -24,5 +26,16 @@ NativeBackend makeNativeBackend();
 
 // The screen alone, as makeNativeBackend gives it.
 std::unique_ptr<IScreen> makeNativeScreen();
+
+// A Wayland session's screen readers (session.h chooses among them); each
+// nullptr where this build lacks it (screen_wlr_none.cpp, screen_portal_none.cpp)
+// or it cannot serve this session.
+// The compositor's screen copies (screen_wlr.h): a Wayland display offering them.
+std::unique_ptr<IScreen> makeScreenCopyScreen();
+// The desktop portal's screenshot (screen_portal.h): a session bus with a portal.
+std::unique_ptr<IScreen> makePortalScreen();
+// The monitors with their device rectangles from a Wayland connection of their
+// own (session_wayland.h); an empty function without a Wayland display.
+std::function<std::vector<Monitor>()> makeWaylandMonitors();
 
 }  // namespace platform

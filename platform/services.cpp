@@ -6,6 +6,7 @@
 #include "pointer_qt.h"
 #include "screen_native.h"
 #include "screen_qt.h"
+#include "session.h"
 
 #include <QCoreApplication>
 
@@ -13,11 +14,37 @@ namespace platform {
 
 RealServices::RealServices() : placement_(std::make_unique<QtPlacement>()), dialogs_(std::make_unique<QtDialogs>())
 {
-    // The platform's own screen and pointer, on one connection, where there are
-    // some; Qt's grabWindow and QCursor elsewhere.
-    NativeBackend native = makeNativeBackend();
-    screen_ = native.screen ? std::move(native.screen) : std::make_unique<QtScreen>();
-    pointer_ = native.pointer ? std::move(native.pointer) : std::make_unique<QtPointer>();
+    // The session's way of reading the screen (session.h), the first that
+    // serves: on X11 the platform's own screen and pointer, on one connection;
+    // on Wayland the compositor's copies or the portal; Qt's grabWindow and
+    // QCursor elsewhere.
+    using session::ScreenPath;
+    const session::Environment env = session::Environment::current();
+    for (ScreenPath path : session::screenPaths(env)) {
+        switch (path) {
+        case ScreenPath::Xcb: {
+            NativeBackend native = makeNativeBackend();
+            screen_ = std::move(native.screen);
+            pointer_ = std::move(native.pointer);
+            break;
+        }
+        case ScreenPath::ScreenCopy: screen_ = makeScreenCopyScreen(); break;
+        case ScreenPath::Portal: screen_ = makePortalScreen(); break;
+        case ScreenPath::Qt: screen_ = std::make_unique<QtScreen>(); break;
+        case ScreenPath::None: screen_ = session::makeUnreadableScreen(); break;
+        }
+        if (screen_)
+            break;
+    }
+    if (!pointer_ && env.qtPlatform == QLatin1String("xcb") && session::isWaylandSession(env)) {
+        // Under XWayland the X pointer is exact in X pixels, which are the
+        // compositor's logical ones: the screen's monitors map them.
+        NativeBackend native = makeNativeBackend();
+        if (native.pointer)
+            pointer_ = session::makeLogicalPointer(std::move(native.pointer), *screen_);
+    }
+    if (!pointer_)
+        pointer_ = std::make_unique<QtPointer>();
 }
 
 RealServices::~RealServices() = default;

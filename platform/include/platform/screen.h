@@ -2,9 +2,11 @@
 #pragma once
 // Reading the pixels of the screen, other programs' windows included.
 //
-// Coordinates are the X screen's device pixels, the same space as
-// IPointer::position(). Colours are 0x00BBGGRR: red in the low byte, green in
-// the second, blue in the third, top byte 0.
+// Coordinates are the screen's device pixels, the same space as
+// IPointer::position(): on X11 the root window's pixels; on Wayland each output's
+// own pixels (its buffer), the output's rectangle starting at its top-left corner
+// in the compositor's layout (see monitors()). Colours are 0x00BBGGRR: red in the
+// low byte, green in the second, blue in the third, top byte 0.
 //
 // The screen is the desktop: every monitor. Pixels on no monitor (beside the
 // desktop, or in a gap between monitors of different sizes) read black.
@@ -28,9 +30,29 @@ struct ScreenMark {
     bool set = false;
 };
 
+// What a screen can read of other programs' windows.
+enum class ScreenAccess {
+    // pixel(), grab() and snapshot() read the screen as it is now (X11).
+    Live,
+    // Only snapshot() reads the screen (Wayland: the compositor copies whole
+    // outputs on request); pixel() gives 0 and grab() an all-black image and
+    // false. A picker freezes the screen and picks from the snapshot.
+    Snapshots,
+    // Nothing can be read (a Wayland compositor offering neither screen copies
+    // nor a screenshot portal): pixel() 0, grab() black and false, snapshot() a
+    // null image. Picking buttons say so.
+    None,
+};
+
 class IScreen {
 public:
     virtual ~IScreen() = default;
+
+    // What this screen can read; Live unless a backend says otherwise. Fixed
+    // for the screen's life.
+    virtual ScreenAccess access() const { return ScreenAccess::Live; }
+    bool readsLive() const { return access() == ScreenAccess::Live; }
+    bool canRead() const { return access() != ScreenAccess::None; }
 
     // Colour of one pixel. A point off the desktop, or a read that fails, gives 0 (black).
     virtual std::uint32_t pixel(QPoint p) = 0;

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGlobal>
+#include <cmath>
+
+namespace platform::session {
+
+Environment Environment::current()
+{
+    Environment env;
+    env.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    env.sessionType = qEnvironmentVariable("XDG_SESSION_TYPE");
+    env.forced = qEnvironmentVariable("SUITE_SCREEN");
+    if (qGuiApp)
+        env.qtPlatform = QGuiApplication::platformName();
+    return env;
+}
+
+bool isWaylandSession(const Environment& env)
+{
+    return !env.waylandDisplay.isEmpty() || env.sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+}
+
+std::vector<ScreenPath> screenPaths(const Environment& env)
+{
+    using enum ScreenPath;
+    const QString forced = env.forced.trimmed().toLower();
+    if (forced == QLatin1String("none"))
+        return {None};
+    if (forced == QLatin1String("screencopy"))
+        return {ScreenCopy, None};
+    if (forced == QLatin1String("portal"))
+        return {Portal, None};
+    if (forced == QLatin1String("xcb"))
+        return {Xcb, None};
+    if (forced == QLatin1String("qt"))
+        return {Qt};
+    // Qt's Wayland plugins are "wayland", "wayland-egl", "wayland-brcm"...
+    const bool waylandQt = env.qtPlatform.startsWith(QLatin1String("wayland"));
+    const bool xQt = env.qtPlatform == QLatin1String("xcb");
+    if (waylandQt || (xQt && isWaylandSession(env)))
+        return {ScreenCopy, Portal, None};
+    return {Xcb, Qt};
+}
+
+namespace {
+
+class UnreadableScreen final : public IScreen {
+public:
+    ScreenAccess access() const override { return ScreenAccess::None; }
+    std::uint32_t pixel(QPoint) override { return 0; }
+    bool grab(const QRect& r, QImage& out) override
+    {
+        if (out.size() != r.size() || out.format() != QImage::Format_RGB32)
+            out = QImage(r.size(), QImage::Format_RGB32);
+        out.fill(Qt::black);
+        return false;
+    }
+    QImage snapshot() override { return {}; }
+    QRect geometry() override
+    {
+        const std::vector<Monitor> m = monitors();
+        return m.empty() ? QRect() : m.front().device;
+    }
+    QRect workArea() override
+    {
+        QScreen* s = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+        const std::vector<Monitor> m = monitors();
+        if (!s || m.empty())
+            return geometry();
+        return coords::toDeviceWithin(s->availableGeometry(), m.front());
+    }
+    using IScreen::grab;
+};
+
+class LogicalPointer final : public IPointer {
+public:
+    LogicalPointer(std::unique_ptr<IPointer> inner, IScreen& screen) : inner_(std::move(inner)), screen_(screen) {}
+    QPoint position() override { return screen_.toDevice(QPointF(inner_->position())); }
+    void warp(QPoint p) override
+    {
+        const QPointF l = screen_.toLogical(p);
+        inner_->warp(QPoint(int(std::floor(l.x())), int(std::floor(l.y()))));
+    }
+    void hide() override { inner_->hide(); }
+    void show() override { inner_->show(); }
+    bool hidden() const override { return inner_->hidden(); }
+
+private:
+    std::unique_ptr<IPointer> inner_;
+    IScreen& screen_;
+};
+
+}  // namespace
+
+std::unique_ptr<IScreen> makeUnreadableScreen()
+{
+    return std::make_unique<UnreadableScreen>();
+}
+
+std::unique_ptr<IPointer> makeLogicalPointer(std::unique_ptr<IPointer> inner, IScreen& screen)
+{
+    return std::make_unique<LogicalPointer>(std::move(inner), screen);
+}
+
+}  // namespace platform::session

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Which way this session's screen is read, decided once at start-up.
+//
+// An X11 session reads the X server's root window (XCB), as long as Qt itself
+// runs on X11. A Wayland session cannot: the X root of an X program under
+// XWayland shows none of the native windows, so there, whether Qt runs natively
+// or through XWayland, the screen is read from the compositor: its screen-copy
+// protocol (wlroots compositors) where it offers it, else the desktop portal's
+// screenshot; with neither, the screen reads nothing and says so
+// (ScreenAccess::None). Any other platform (offscreen, a Qt platform of its own)
+// keeps the X11 reader where it serves, else Qt's grabWindow.
+//
+// SUITE_SCREEN in the environment forces one way: "screencopy", "portal", "xcb"
+// or "qt" (each falling back to reading nothing where it cannot serve), or
+// "none". Any other value is ignored.
+
+#include "platform/pointer.h"
+#include "platform/screen.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace platform::session {
+
+// What the choice looks at.
+struct Environment {
+    QString waylandDisplay;  // $WAYLAND_DISPLAY
+    QString sessionType;  // $XDG_SESSION_TYPE
+    QString forced;  // $SUITE_SCREEN
+    QString qtPlatform;  // QGuiApplication::platformName()
+
+    // This process's (an empty platform without a QGuiApplication).
+    static Environment current();
+};
+
+enum class ScreenPath { Xcb, ScreenCopy, Portal, Qt, None };
+
+// Whether the desktop is a Wayland compositor's: $WAYLAND_DISPLAY set, or the
+// login manager says so.
+bool isWaylandSession(const Environment& env);
+
+// The ways to try, in order; the first that can serve this display is used.
+// Always ends with None or Qt (both always serve).
+std::vector<ScreenPath> screenPaths(const Environment& env);
+
+// A screen that reads nothing (ScreenAccess::None); its monitors are Qt's.
+std::unique_ptr<IScreen> makeUnreadableScreen();
+
+// A pointer that reads and moves `inner` in Qt's logical pixels and speaks the
+// device pixels of `screen` (its monitors() convert), for a Wayland session under
+// XWayland: the X server's pixels there are the compositor's logical ones (an
+// output at scale 2 shows its X windows doubled), so X's pointer position p on an
+// output whose corner is o is its device pixel o + (p - o) * scale. `screen`
+// must outlive the pointer.
+std::unique_ptr<IPointer> makeLogicalPointer(std::unique_ptr<IPointer> inner, IScreen& screen);
+
+}  // namespace platform::session

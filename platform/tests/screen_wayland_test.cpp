@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Wayland screen backends against a real compositor: a headless sway with
+// two outputs, the second at scale 2 and taller, each showing a wallpaper of its
+// own whose every pixel is known (screen_wayland.sh starts it; this program
+// writes the session's files first: --session-files DIR).
+//
+// Run natively (QT_QPA_PLATFORM=wayland) and under XWayland (xcb): the
+// snapshots, the monitors and the device pixels must be the same both ways.
+
+#include "screen_native.h"
+#include "screen_portal.h"
+#include "screen_wlr.h"
+#include "session.h"
+#include "session_wayland.h"
+
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using platform::Monitor;
+using platform::ScreenAccess;
+
+namespace {
+
+struct OutputSpec {
+    const char* name;
+    QPoint logical;  // position in the layout
+    QSize mode;  // pixels
+    int scale;
+};
+
+// The second output is taller than the first: the desktop has a gap below the
+// first. Sway numbers its headless outputs in order of creation.
+const OutputSpec kOutputs[] = {
+    {"HEADLESS-1", QPoint(0, 0), QSize(640, 480), 1},
+    {"HEADLESS-2", QPoint(640, 0), QSize(800, 600), 2},
+};
+
+// Every pixel of an output's wallpaper differs from its neighbours and from the
+// other output's: red and green the position's low bits, blue its high bits and
+// the output.
+QRgb wallpaperPixel(int x, int y, int output)
+{
+    return qRgb(x & 255, y & 255, (((x >> 8) & 3) << 6) | (((y >> 8) & 3) << 4) | (output + 1));
+}
+
+QImage wallpaper(int output)
+{
+    const QSize s = kOutputs[output].mode;
+    QImage img(s, QImage::Format_RGB32);
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            img.setPixel(x, y, wallpaperPixel(x, y, output));
+    return img;
+}
+
+int writeSessionFiles(const QString& dir)
+{
+    QDir().mkpath(dir);
+    QFile cfg(dir + QStringLiteral("/sway.cfg"));
+    if (!cfg.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    QByteArray text;
+    for (int i = 0; i < int(std::size(kOutputs)); ++i) {
+        const OutputSpec& o = kOutputs[i];
+        const QString png = dir + QStringLiteral("/%1.png").arg(QLatin1String(o.name));
+        if (!wallpaper(i).save(png))
+            return 1;
+        text += QStringLiteral("output %1 mode %2x%3 position %4 %5 scale %6 bg %7 stretch\n")
+                    .arg(QLatin1String(o.name))
+                    .arg(o.mode.width())
+                    .arg(o.mode.height())
+                    .arg(o.logical.x())
+                    .arg(o.logical.y())
+                    .arg(o.scale)
+                    .arg(png)
+                    .toUtf8();
+    }
+    text += "xwayland enable\n";
+    text += "seat * hide_cursor 1\n";
+    cfg.write(text);
+    return 0;
+}
+
+QRect deviceRect(int output)
+{
+    return QRect(kOutputs[output].logical, kOutputs[output].mode);
+}
+
+QRect logicalRect(int output)
+{
+    return QRect(kOutputs[output].logical, kOutputs[output].mode / kOutputs[output].scale);
+}
+
+QRect expectedDesktop()
+{
+    return deviceRect(0).united(deviceRect(1));
+}
+
+// Counts the device pixels of `output` whose colour in `shot` (the desktop's
+// snapshot) is off the wallpaper's by more than `slack` in a channel, the first
+// few reported. `skip` leaves out a pixel.
+template <class Skip>
+int wrongPixels(const QImage& shot, int output, int slack, Skip skip)
+{
+    int wrong = 0;
+    const QRect d = deviceRect(output);
+    const QPoint origin = expectedDesktop().topLeft();
+    for (int y = 0; y < d.height(); ++y) {
+        for (int x = 0; x < d.width(); ++x) {
+            if (skip(x, y))
+                continue;
+            const QRgb want = wallpaperPixel(x, y, output);
+            const QRgb got = shot.pixel(d.topLeft() + QPoint(x, y) - origin);
+            const bool off = std::abs(qRed(got) - qRed(want)) > slack || std::abs(qGreen(got) - qGreen(want)) > slack ||
+                             std::abs(qBlue(got) - qBlue(want)) > slack || qAlpha(got) != 255;
+            if (off && ++wrong <= 5)
+                ADD_FAILURE() << kOutputs[output].name << " device pixel (" << x << ", " << y << "): want 0x"
+                              << std::hex << want << ", got 0x" << got << std::dec;
+        }
+    }
+    return wrong;
+}
+
+void expectGapBlack(const QImage& shot)
+{
+    // Below the first output, beside the taller second one.
+    const QRect gap(QPoint(0, 480), QPoint(639, 599));
+    for (const QPoint p : {gap.topLeft(), gap.center(), gap.bottomRight()})
+        EXPECT_EQ(shot.pixel(p), qRgb(0, 0, 0)) << "gap pixel " << p.x() << ", " << p.y();
+}
+
+void expectMonitors(const std::vector<Monitor>& monitors)
+{
+    ASSERT_EQ(monitors.size(), std::size(kOutputs));
+    for (int i = 0; i < int(std::size(kOutputs)); ++i) {
+        // Qt's order need not be sway's: find the monitor by its corner.
+        const auto it = std::find_if(monitors.begin(), monitors.end(),
+                                     [&](const Monitor& m) { return m.logical.topLeft() == kOutputs[i].logical; });
+        ASSERT_NE(it, monitors.end()) << kOutputs[i].name;
+        EXPECT_EQ(it->logical, logicalRect(i)) << kOutputs[i].name;
+        EXPECT_EQ(it->device, deviceRect(i)) << kOutputs[i].name;
+        EXPECT_DOUBLE_EQ(it->ratio, double(kOutputs[i].scale)) << kOutputs[i].name;
+    }
+}
+
+TEST(WaylandScreenCopy, SnapshotIsEveryOutputsPixelsAtItsDeviceRect)
+{
+    std::unique_ptr<platform::IScreen> screen = platform::makeScreenCopyScreen();
+    ASSERT_TRUE(screen) << "sway offers screen copies";
+    EXPECT_EQ(screen->access(), ScreenAccess::Snapshots);
+    EXPECT_EQ(screen->desktop(), expectedDesktop());
+    QElapsedTimer clock;
+    clock.start();
+    const QImage shot = screen->snapshot();
+    std::printf("screen-copy snapshot %dx%d: %.1f ms\n", shot.width(), shot.height(), clock.nsecsElapsed() / 1e6);
+    ASSERT_EQ(shot.size(), expectedDesktop().size());
+    EXPECT_EQ(shot.format(), QImage::Format_RGB32);
+    const auto none = [](int, int) { return false; };
+    EXPECT_EQ(wrongPixels(shot, 0, 0, none), 0);
+    EXPECT_EQ(wrongPixels(shot, 1, 0, none), 0);
+    expectGapBlack(shot);
+    // No live reads on Wayland.
+    EXPECT_EQ(screen->pixel(QPoint(10, 10)), 0u);
+    QImage part;
+    EXPECT_FALSE(screen->grab(QRect(0, 0, 8, 8), part));
+    EXPECT_EQ(part.pixel(3, 3), qRgb(0, 0, 0));
+}
+
+TEST(WaylandScreenCopy, MonitorsHaveTheCompositorsDeviceRects)
+{
+    std::unique_ptr<platform::IScreen> screen = platform::makeScreenCopyScreen();
+    ASSERT_TRUE(screen);
+    const std::vector<Monitor> monitors = screen->monitors();
+    expectMonitors(monitors);
+    // Natively Qt's screen has the output's logical rectangle; under XWayland
+    // as well (sway does not scale X), at ratio 1 where the compositor's is 2.
+    bool found = false;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s->geometry().topLeft() != kOutputs[1].logical)
+            continue;
+        found = true;
+        EXPECT_EQ(s->geometry(), logicalRect(1));
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            EXPECT_EQ(s->devicePixelRatio(), 1.0);
+        }
+    }
+    EXPECT_TRUE(found) << "Qt sees the scaled output";
+    // A logical position (a mouse event's, X's pointer under XWayland) is the
+    // device pixel o + (p - o) * scale on the scaled output.
+    EXPECT_EQ(screen->toDevice(QPointF(640 + 100.5, 50.25)), QPoint(640 + 201, 100));
+    EXPECT_EQ(screen->toDevice(QPointF(100.5, 50.25)), QPoint(100, 50));
+    EXPECT_EQ(screen->toLogical(QPoint(640 + 201, 100)), QPointF(640 + 100.5, 50));
+    EXPECT_EQ(screen->geometry(), monitors.front().device);
+}
+
+TEST(WaylandPortal, SnapshotMapsTheLayoutShotOntoDevicePixels)
+{
+    if (qEnvironmentVariableIsSet("SCREEN_WAYLAND_NO_PORTAL"))
+        GTEST_SKIP() << "no portal in this session";
+    std::unique_ptr<platform::IScreen> screen = platform::makePortalScreen();
+    ASSERT_TRUE(screen) << "the session bus has the portal";
+    EXPECT_EQ(screen->access(), ScreenAccess::Snapshots);
+    expectMonitors(screen->monitors());
+    QImage shot;
+    for (int i = 0; i < 3; ++i) {  // the first request starts the portal
+        QElapsedTimer clock;
+        clock.start();
+        shot = screen->snapshot();
+        std::printf("portal snapshot %dx%d: %.1f ms\n", shot.width(), shot.height(), clock.nsecsElapsed() / 1e6);
+    }
+    ASSERT_EQ(shot.size(), expectedDesktop().size());
+    // The output at the shot's scale (the largest) comes one for one.
+    EXPECT_EQ(wrongPixels(shot, 1, 0, [](int, int) { return false; }), 0);
+    // The one at scale 1 was enlarged twice in the shot, with a filter: each
+    // device pixel within one step of its own colour, but where the next pixel
+    // wraps round (the colours jump there).
+    EXPECT_EQ(wrongPixels(shot, 0, 1, [](int x, int y) { return (x & 255) == 255 || (y & 255) == 255; }), 0);
+    expectGapBlack(shot);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/out.png"))) << "the portal's file is removed once read";
+}
+
+TEST(WaylandSession, StartUpChoosesTheReaderOnce)
+{
+    struct Case {
+        const char* forced;
+        ScreenAccess access;
+        bool screenCopy;
+        bool portal;
+    };
+    const bool portal = !qEnvironmentVariableIsSet("SCREEN_WAYLAND_NO_PORTAL");
+    const Case cases[] = {
+        {"", ScreenAccess::Snapshots, true, false},
+        {"portal", portal ? ScreenAccess::Snapshots : ScreenAccess::None, false, portal},
+        {"none", ScreenAccess::None, false, false},
+    };
+    for (const Case& c : cases) {
+        qputenv("SUITE_SCREEN", c.forced);
+        platform::RealServices real;
+        platform::IScreen& screen = real.services().screen;
+        EXPECT_EQ(screen.access(), c.access) << "SUITE_SCREEN=" << c.forced;
+        EXPECT_EQ(dynamic_cast<platform::WlrScreen*>(&screen) != nullptr, c.screenCopy) << c.forced;
+        EXPECT_EQ(dynamic_cast<platform::PortalScreen*>(&screen) != nullptr, c.portal) << c.forced;
+        if (c.access == ScreenAccess::None) {
+            EXPECT_TRUE(screen.snapshot().isNull());
+        }
+    }
+    qunsetenv("SUITE_SCREEN");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--session-files") == 0)
+        return writeSessionFiles(QString::fromLocal8Bit(argv[2]));
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            listing = true;
+    ::testing::InitGoogleTest(&argc, argv);
+    if (listing)
+        return RUN_ALL_TESTS();
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
