@@ -3,6 +3,7 @@
 
 #include "platform/screen.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtEndian>
@@ -34,8 +35,32 @@ void Control::mousePressEvent(QMouseEvent* e)
     Q_EMIT mouseDown(e);
 }
 
+bool Control::event(QEvent* e)
+{
+    // Each crossing of the edge is told once: a notice that repeats what the
+    // control was last told (Qt's held-back one after a release) is dropped.
+    if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
+        const bool entering = e->type() == QEvent::Enter;
+        if (entering == underPointer_)
+            return true;
+        underPointer_ = entering;
+    }
+    return QWidget::event(e);
+}
+
 void Control::mouseMoveEvent(QMouseEvent* e)
 {
+    // With a button down the moves come here wherever the pointer is, but Qt
+    // keeps the enter and leave notices until the release: told here instead.
+    if (e->buttons() != Qt::NoButton && rect().contains(e->position().toPoint()) != underPointer_) {
+        if (underPointer_) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(this, &leave);
+        } else {
+            QEnterEvent enter(e->position(), e->scenePosition(), e->globalPosition());
+            QCoreApplication::sendEvent(this, &enter);
+        }
+    }
     Q_EMIT mouseMove(e);
 }
 

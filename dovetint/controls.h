@@ -8,6 +8,11 @@
 // button over the control after a press on it; a double click sends `dblClick`
 // instead of its second press, and then no `click`. A disabled control lets the
 // mouse through to what lies beneath it.
+//
+// The pointer's entering and leaving (enterEvent, leaveEvent) are told as it
+// crosses the control's edge, a button held or not: Qt holds them back until
+// the release while a button is down, so a control takes them from its moves
+// then and drops Qt's late ones.
 
 #include <QImage>
 #include <QWidget>
@@ -31,6 +36,7 @@ Q_SIGNALS:
     void dblClick();
 
 protected:
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -38,6 +44,7 @@ protected:
 
 private:
     bool clicked_ = false;
+    bool underPointer_ = false;  // as last told by an enter or leave notice
 };
 
 // A rectangle with a one-pixel pen (or none) round a solid fill. Colours are

@@ -562,6 +562,9 @@ TEST_P(DragEnd, ShowsThePointerAgain)
         QTest::mouseMove(d.COLOR_COLORFRAME, QPoint(30, 30));
         EXPECT_EQ(fakes.pointer.pos, before);
     }
+    // The button comes up at last (Qt Test would keep it held for the next test).
+    QWidget elsewhere;
+    QTest::mouseRelease(&elsewhere, Qt::LeftButton);
 }
 
 const EndCase kEnds[] = {{"dialog_hidden", 0}, {"dialog_deactivated", 1}, {"dialog_destroyed", 2}};

@@ -149,7 +149,9 @@ TEST_P(PaletteResult, ShowsTheChosenColourFuchsiaPaintedVisibly)
 {
     const PaletteCase& c = GetParam();
     usePalette([&](TPALETTE_DIALOG& d) {
-        QTest::mousePress(on<Shape>(d, c.quickColour), Qt::LeftButton);
+        auto* quick = on<Shape>(d, c.quickColour);
+        QTest::mousePress(quick, Qt::LeftButton);
+        QTest::mouseRelease(quick, Qt::LeftButton);
         d.Image2Click();
     });
     EXPECT_EQ(code(), c.code);
@@ -305,19 +307,25 @@ TEST_F(MiniWindow, SkinHoldsFuchsiaOnlyOutsideItsCorners)
 
 // ---- The picture buttons ----
 
-// The window system's notices that the pointer entered or left a control.
-void pointerEnters(QWidget* w)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QEnterEvent e(at, at, w->mapToGlobal(at));
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void pointerLeaves(QWidget* w)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
-}
+// The pointer as the window system brings it to the shown mini window: Qt tells
+// the controls that it entered or left them, and holds those notices back while
+// a button is down.
+class Buttons : public MiniWindow {
+protected:
+    QWindow* window() const { return mini.windowHandle(); }
+    static QPoint centre(QWidget* b) { return b->geometry().center(); }
+    // A point of the background, off every button.
+    static QPoint background() { return QPoint(57, 30); }
+    // The pointer comes into the window over the background. (Qt drops a move
+    // to where the last one went, an earlier test's window included.)
+    void enter() const
+    {
+        const QPointF at(background());
+        QEnterEvent e(at, at, mini.mapToGlobal(at));
+        QCoreApplication::sendEvent(window(), &e);
+        QTest::mouseMove(window(), background());
+    }
+};
 
 struct HoverCase {
     const char* name;
@@ -325,7 +333,7 @@ struct HoverCase {
     QImage (*picture)(bool);
 };
 
-class Hover : public MiniWindow, public ::testing::WithParamInterface<HoverCase> {};
+class Hover : public Buttons, public ::testing::WithParamInterface<HoverCase> {};
 
 TEST_P(Hover, LargeButtonsLightUpUnderThePointer)
 {
@@ -334,16 +342,18 @@ TEST_P(Hover, LargeButtonsLightUpUnderThePointer)
     QSignalSpy entered(b, &TMImage::mouseEnter);
     QSignalSpy left(b, &TMImage::mouseLeave);
     EXPECT_EQ(b->picture(), GetParam().picture(false));
-    pointerEnters(b);
+    enter();
+    QTest::mouseMove(window(), centre(b));
     EXPECT_EQ(b->picture(), GetParam().picture(true));
-    // A press does not change the picture.
-    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
+    // A press does not change the picture; leaving with the button down does, at once.
+    QTest::mousePress(window(), Qt::LeftButton, {}, centre(b));
     EXPECT_EQ(b->picture(), GetParam().picture(true));
-    pointerLeaves(b);
+    QTest::mouseMove(window(), background());
+    EXPECT_EQ(b->picture(), GetParam().picture(false));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, background());  // released off it: no click
     EXPECT_EQ(b->picture(), GetParam().picture(false));
     EXPECT_EQ(entered.count(), 1);
     EXPECT_EQ(left.count(), 1);
-    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(200, 5));  // released off it: no click
     EXPECT_FALSE(display->isVisible());
     EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
@@ -358,28 +368,32 @@ struct PressCase {
     const char* name;
     const char* button;
     QImage (*picture)(bool);
-    bool leave;  // the pointer leaves while the button is down (else it is released)
+    bool leave;  // the pointer leaves with the left button down and is released off it
 };
 
-class Press : public MiniWindow, public ::testing::WithParamInterface<PressCase> {};
+class Press : public Buttons, public ::testing::WithParamInterface<PressCase> {};
 
-TEST_P(Press, SmallButtonsLookPressedWhileDown)
+TEST_P(Press, SmallButtonsLookPressedOnlyWhileDownOnThem)
 {
     showMini();
     auto* b = control<TMImage>(GetParam().button);
-    pointerEnters(b);
+    enter();
+    QTest::mouseMove(window(), centre(b));
     EXPECT_EQ(b->picture(), GetParam().picture(false));  // no hover picture
-    QTest::mousePress(b, Qt::RightButton, {}, QPoint(8, 7));
-    EXPECT_EQ(b->picture(), GetParam().picture(true));
     if (GetParam().leave) {
-        pointerLeaves(b);
-        EXPECT_EQ(b->picture(), GetParam().picture(false));
-        QTest::mouseRelease(b, Qt::RightButton, {}, QPoint(-20, 7));
+        QTest::mousePress(window(), Qt::LeftButton, {}, centre(b));
+        EXPECT_EQ(b->picture(), GetParam().picture(true));
+        QTest::mouseMove(window(), background());
+        EXPECT_EQ(b->picture(), GetParam().picture(false));  // at once, the button still down
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, background());
     } else {
-        QTest::mouseRelease(b, Qt::RightButton, {}, QPoint(8, 7));
+        QTest::mousePress(window(), Qt::RightButton, {}, centre(b));
+        EXPECT_EQ(b->picture(), GetParam().picture(true));
+        QTest::mouseRelease(window(), Qt::RightButton, {}, centre(b));
     }
     EXPECT_EQ(b->picture(), GetParam().picture(false));
-    EXPECT_TRUE(mini.isVisible());  // a right click neither minimises nor closes
+    // Neither a right click nor a release off the button minimises or closes.
+    EXPECT_TRUE(mini.isVisible());
     EXPECT_FALSE(mini.isMinimized());
 }
 
