@@ -7,7 +7,7 @@ cv_start
 expect_eq "swatch at start" "000000" "$(cv_swatch)"
 
 cv_type_code "#1e90ff"
-expect_eq "swatch after typing" "1E90FF" "$(cv_swatch)"
+expect_soon "swatch after typing" "1E90FF" cv_swatch
 expect_eq "clipboard" "#1E90FF" "$(cv_copied)"
 
 # A component typed above 255 is clamped, and the code follows.
@@ -15,6 +15,5 @@ cv_activate
 click_at $((CX + 36)) $((CY + 45))
 xdotool key ctrl+a BackSpace
 xdotool type --delay 30 "300"
-sleep 0.2
 expect_eq "clipboard after red 300" "#FF90FF" "$(cv_copied)"
 expect_eq "swatch after red 300" "FF90FF" "$(cv_swatch)"

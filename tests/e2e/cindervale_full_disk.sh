@@ -39,7 +39,7 @@ close_cindervale() {
   else
     cv_start
   fi
-  sleep 0.3
+  settle "$CV_WIN"
   $2
   cv_activate
   xdotool key alt+F4

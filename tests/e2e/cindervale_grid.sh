@@ -7,29 +7,26 @@ cv_start
 cv_activate
 xdotool key alt+m
 grid=$(wait_window "$CV_GRID")
-sleep 0.3
+settle "$grid"
 window_geometry "$grid"
 GX=$WX; GY=$WY
 window_geometry "$CV_WIN"
 [[ $GX -ge $((WX + WW)) ]] || fail "grid at $GX is not right of the main window ending at $((WX + WW))"
 
 # The swatch at 1140, 60 twips is #663300: its middle is at 80, 8.
-expect_eq "swatch pixel" "663300" "$(pixel $((GX + 80)) $((GY + 8)))"
+expect_soon "swatch pixel" "663300" pixel $((GX + 80)) $((GY + 8))
 click_at $((GX + 80)) $((GY + 8))
-sleep 0.3
-expect_eq "main swatch" "663300" "$(cv_swatch)"
+expect_soon "main swatch" "663300" cv_swatch
 expect_eq "clipboard" "#663300" "$(cv_copied)"
 
 # White in the middle of the figure.
 click_at $((GX + 84)) $((GY + 100))
-sleep 0.3
-expect_eq "main swatch after white" "FFFFFF" "$(cv_swatch)"
+expect_soon "main swatch after white" "FFFFFF" cv_swatch
 
 # The grid's close box turns the button back; pressing it again shows a new grid.
 xdotool windowactivate --sync "$grid" >/dev/null 2>&1 || true
 xdotool key alt+F4
-sleep 0.5
-[[ -z "$(xdotool search --onlyvisible --name "^$CV_GRID\$" 2>/dev/null)" ]] || fail "grid still shown"
+wait_no_window "$CV_GRID"
 cv_activate
 xdotool key alt+m
 wait_window "$CV_GRID" >/dev/null

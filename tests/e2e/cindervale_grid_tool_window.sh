@@ -5,7 +5,6 @@
 source "$E2E_LIB"
 source "$(dirname "$0")/lib_cindervale.sh"
 
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 cv_start
 cv_activate
@@ -23,19 +22,15 @@ echo "ok: no minimise or maximise function ($functions)"
 # Openbox minimises tool windows all the same; the grid does not stay so.
 frame_geometry "$grid"; before="$FX,$FY"
 xdotool windowminimize "$grid"
-for _ in $(seq 30); do
-  viewable "$grid" && [[ "$(wm_state "$grid")" == Normal ]] && break
-  sleep 0.1
-done
-viewable "$grid" || fail "the grid stayed minimised ($(wm_state "$grid"))"
+back_normal() { mapped "$1" && [[ "$(wm_state "$1")" == Normal ]]; }
+wait_until "the grid back from a minimise ($(wm_state "$grid"))" back_normal "$grid"
 expect_eq "state after a minimise" "Normal" "$(wm_state "$grid")"
 settle "$grid"
 expect_eq "place after a minimise" "$before" "$FX,$FY"
 
 # One press each: hidden, then shown and not minimised.
 cv_command1   # "<< &Less"
-for _ in $(seq 20); do viewable "$grid" || break; sleep 0.1; done
-viewable "$grid" && fail "\"<< &Less\" left the grid shown"
+mapped "$grid" && fail "\"<< &Less\" left the grid shown"
 cv_command1   # "&More >>"
 grid=$(wait_window "$CV_GRID" 5)
 expect_eq "state after \"&More >>\"" "Normal" "$(wm_state "$grid")"

@@ -36,33 +36,27 @@ run() {
   expect_eq "patch across the edge as the picker shows it (first wrong pixel)" "" "$(cv_patch_wrong "$shot" "$EX" "$EY")"
 
   xdotool mousemove $((AX + 3)) $((AY + 1))
-  sleep 0.3
-  expect_eq "label on A" "$(cv_patch_code 3 1 | tr -d '#')" "$(label_a)"
+  expect_soon "label on A" "$(cv_patch_code 3 1 | tr -d '#')" label_a
   expect_eq "nothing of the label left on B" "3366CC" "$(label_b)"
   expect_eq "pick on A" "$(cv_patch_code 3 1)" "$(cv_pick_here)"
 
   cv_open_picker
   xdotool mousemove $((BX + 1)) $((BY + 6))
-  sleep 0.3
-  expect_eq "label on B" "$(cv_patch_code 1 6 | tr -d '#')" "$(label_b)"
+  expect_soon "label on B" "$(cv_patch_code 1 6 | tr -d '#')" label_b
   expect_eq "pick on B" "$(cv_patch_code 1 6)" "$(cv_pick_here)"
 
   cv_open_picker
   xdotool mousemove $((EX + 3)) $((EY + 2))
-  sleep 0.3
-  expect_eq "label on A, by the edge" "$(cv_patch_code 3 2 | tr -d '#')" "$(label_a)"
+  expect_soon "label on A, by the edge" "$(cv_patch_code 3 2 | tr -d '#')" label_a
   xdotool key Right Right
-  sleep 0.3
-  expect_eq "pointer across the edge" "$((EX + 5)),$((EY + 2))" "$(cv_pointer)"
-  expect_eq "label on B, across the edge" "$(cv_patch_code 5 2 | tr -d '#')" "$(label_b)"
+  expect_soon "pointer across the edge" "$((EX + 5)),$((EY + 2))" cv_pointer
+  expect_soon "label on B, across the edge" "$(cv_patch_code 5 2 | tr -d '#')" label_b
   expect_eq "A's corner frozen again" "3366CC" "$(label_a)"
   xdotool key shift+Down Up Right
-  sleep 0.3
-  expect_eq "pointer after Shift+Down Up Right" "$((EX + 6)),$((EY + 11))" "$(cv_pointer)"
-  expect_eq "label below the patch" "3366CC" "$(label_b)"
+  expect_soon "pointer after Shift+Down Up Right" "$((EX + 6)),$((EY + 11))" cv_pointer
+  expect_soon "label below the patch" "3366CC" label_b
   xdotool key Up Up Left Left Left
-  sleep 0.3
-  expect_eq "label on A again" "$(cv_patch_code 3 9 | tr -d '#')" "$(label_a)"
+  expect_soon "label on A again" "$(cv_patch_code 3 9 | tr -d '#')" label_a
   expect_eq "pick after the nudges" "$(cv_patch_code 3 9)" "$(cv_pick_here)"
 
   kill "$CV_PID"

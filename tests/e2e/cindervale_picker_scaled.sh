@@ -33,31 +33,25 @@ run() {
   for cell in "1 0" "0 1" "3 3"; do
     read -r i j <<<"$cell"
     xdotool mousemove $((PX + i)) $((PY + j))
-    sleep 0.3
-    expect_eq "label over column $i row $j" "$(cv_patch_code "$i" "$j" | tr -d '#')" "$(label)"
+    expect_soon "label over column $i row $j" "$(cv_patch_code "$i" "$j" | tr -d '#')" label
   done
   expect_eq "pick at column 3 row 3" "$(cv_patch_code 3 3)" "$(cv_pick_here)"
 
   cv_open_picker
   xdotool mousemove "$PX" "$PY"
-  sleep 0.3
-  expect_eq "label over the patch's corner" "$(cv_patch_code 0 0 | tr -d '#')" "$(label)"
+  expect_soon "label over the patch's corner" "$(cv_patch_code 0 0 | tr -d '#')" label
   xdotool key Right
-  sleep 0.2
-  expect_eq "pointer after Right" "$((PX + 1)),$PY" "$(cv_pointer)"
-  expect_eq "label after Right" "$(cv_patch_code 1 0 | tr -d '#')" "$(label)"
+  expect_soon "pointer after Right" "$((PX + 1)),$PY" cv_pointer
+  expect_soon "label after Right" "$(cv_patch_code 1 0 | tr -d '#')" label
   xdotool key Down Down Right
-  sleep 0.3
-  expect_eq "pointer after Down Down Right" "$((PX + 2)),$((PY + 2))" "$(cv_pointer)"
-  expect_eq "label after Down Down Right" "$(cv_patch_code 2 2 | tr -d '#')" "$(label)"
+  expect_soon "pointer after Down Down Right" "$((PX + 2)),$((PY + 2))" cv_pointer
+  expect_soon "label after Down Down Right" "$(cv_patch_code 2 2 | tr -d '#')" label
   xdotool key shift+Right
-  sleep 0.3
-  expect_eq "pointer after Shift+Right" "$((PX + 12)),$((PY + 2))" "$(cv_pointer)"
-  expect_eq "label off the patch" "3366CC" "$(label)"
+  expect_soon "pointer after Shift+Right" "$((PX + 12)),$((PY + 2))" cv_pointer
+  expect_soon "label off the patch" "3366CC" label
   xdotool key shift+Left Up
-  sleep 0.3
-  expect_eq "pointer after Shift+Left Up" "$((PX + 2)),$((PY + 1))" "$(cv_pointer)"
-  expect_eq "label back on the patch" "$(cv_patch_code 2 1 | tr -d '#')" "$(label)"
+  expect_soon "pointer after Shift+Left Up" "$((PX + 2)),$((PY + 1))" cv_pointer
+  expect_soon "label back on the patch" "$(cv_patch_code 2 1 | tr -d '#')" label
   expect_eq "pick after the nudges" "$(cv_patch_code 2 1)" "$(cv_pick_here)"
 
   kill "$CV_PID"

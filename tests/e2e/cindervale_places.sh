@@ -44,7 +44,7 @@ frame_geometry "$grid"
 expect_eq "grid frame left of the main window" "$MX,$MY" "$((FX + FW)),$FY"
 xdotool windowactivate --sync "$grid" >/dev/null 2>&1 || true
 xdotool key alt+F4
-sleep 0.5
+wait_no_window "$CV_GRID"
 cv_activate
 xdotool key alt+m
 grid=$(wait_window "$CV_GRID")

@@ -59,38 +59,144 @@ expect_eq() {
   echo "ok: $1 = '$3'"
 }
 
+# --- Waiting. The scripts wait for what they need to see (a window shown or
+# placed, the clipboard taken, a pixel changed, the pointer moved), never for a
+# time: a helper asks every E2E_POLL seconds and fails, naming what it awaited,
+# after E2E_TIMEOUT seconds (15; a slow machine only makes a test slower).
+# Input needs no wait of its own: the X server hands a program its events in
+# the order they were made, so a wait goes where the next step depends on what
+# the program did with them.
+E2E_POLL=${E2E_POLL:-0.05}
+E2E_TIMEOUT=${E2E_TIMEOUT:-15}
+
+# _e2e_deadline: sets _e2e_end to E2E_TIMEOUT seconds from now (microseconds).
+_e2e_deadline() { _e2e_end=$((${EPOCHREALTIME/./} + ${1:-$E2E_TIMEOUT} * 1000000)); }
+_e2e_late() { ((${EPOCHREALTIME/./} >= _e2e_end)); }
+
+# not COMMAND...: COMMAND failed (to wait until something is no longer so).
+not() { ! "$@"; }
+
+# wait_until WHAT COMMAND...: waits until COMMAND succeeds.
+wait_until() {
+  local what=$1 _e2e_end
+  shift
+  _e2e_deadline
+  until "$@"; do
+    _e2e_late && fail "waited ${E2E_TIMEOUT} s for $what"
+    sleep "$E2E_POLL"
+  done
+  return 0
+}
+
+# expect_soon WHAT EXPECTED COMMAND...: waits until COMMAND prints EXPECTED;
+# fails with what it printed last.
+expect_soon() {
+  local what=$1 want=$2 got _e2e_end
+  shift 2
+  _e2e_deadline
+  while got=$("$@"); [[ "$got" != "$want" ]]; do
+    _e2e_late && fail "$what: expected '$want', got '$got' (waited ${E2E_TIMEOUT} s)"
+    sleep "$E2E_POLL"
+  done
+  echo "ok: $what = '$got'"
+}
+
+# soon_other WHAT OLD COMMAND...: waits until COMMAND prints something other
+# than OLD, and prints it.
+soon_other() {
+  local what=$1 old=$2 got _e2e_end
+  shift 2
+  _e2e_deadline
+  while got=$("$@"); [[ "$got" == "$old" ]]; do
+    _e2e_late && fail "waited ${E2E_TIMEOUT} s for $what to change from '$old'"
+    sleep "$E2E_POLL"
+  done
+  echo "$got"
+}
+
+# hold_still SECONDS: a bounded wait where a test checks that something does
+# NOT happen (a frozen picture stays, no window comes): there is no event to
+# wait for, only a time in which a fault would have shown.
+hold_still() { sleep "$1"; }
+
+# The first visible window whose title is exactly NAME (nothing when none).
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true; }
+window_shown() { [[ -n "$(window_named "$1")" ]]; }
+
 # wait_window NAME [TIMEOUT_S]: prints the window id of the first visible window
 # whose title is exactly NAME.
 wait_window() {
-  local name=$1 t=${2:-20} id
-  for _ in $(seq $((t * 10))); do
-    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
-    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  fail "window '$name' did not appear"
+  E2E_TIMEOUT=${2:-20} wait_until "window '$1' to appear" window_shown "$1"
+  window_named "$1"
 }
+
+# wait_no_window NAME [TIMEOUT_S]: waits until no window titled NAME is shown.
+wait_no_window() {
+  E2E_TIMEOUT=${2:-$E2E_TIMEOUT} wait_until "window '$1' to go" not window_shown "$1"
+}
+
+# mapped ID: the window is viewable; wait_unmapped ID: waits until it is not.
+mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+wait_unmapped() { wait_until "window $1 to be hidden" not mapped "$1"; }
+
+# focused ID: the window has the keyboard focus; wait_focus ID waits for it.
+focused() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$(($1))" ]]; }
+wait_focus() { wait_until "the focus on window $1" focused "$1"; }
+
+# popup_of PID: the first shown popup (a menu, a drop-down list) of the program;
+# Qt's popups are override-redirect windows with the program's _NET_WM_PID.
+popup_of() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && { echo "$id"; return 0; }
+  done
+  return 0
+}
+popup_shown() { [[ -n "$(popup_of "$1")" ]]; }
+# wait_popup PID: waits for a popup of the program; wait_no_popup PID, until none.
+wait_popup() { wait_until "a menu or list of process $1" popup_shown "$1"; }
+wait_no_popup() { wait_until "the menus and lists of process $1 to close" not popup_shown "$1"; }
+
+# pointer_xy: where the pointer is, as X,Y; wait_pointer X Y waits until it is there.
+pointer_xy() { xdotool getmouselocation | sed -n 's/^x:\(-\?[0-9]*\) y:\(-\?[0-9]*\) .*/\1,\2/p'; }
+pointer_at() { [[ "$(pointer_xy)" == "$1,$2" ]]; }
+wait_pointer() { wait_until "the pointer at $1,$2" pointer_at "$1" "$2"; }
+
+alive() { kill -0 "$1" 2>/dev/null; }
 
 # wait_gone PID [TIMEOUT_S]: waits for a program started by start_program to end
 # by itself, and fails unless it ended well (a sanitizer report ends it badly).
 wait_gone() {
-  local pid=$1 t=${2:-20} rc=0
-  for _ in $(seq $((t * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" 2>/dev/null || rc=$?
-      if [[ $rc -ne 0 ]]; then
-        tail -n 40 "$E2E_TMP"/*.log >&2 2>/dev/null || true
-        fail "process $pid ended with status $rc"
-      fi
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "process $pid did not end"
+  local pid=$1 rc=0
+  E2E_TIMEOUT=${2:-20} wait_until "process $pid to end" not alive "$pid"
+  wait "$pid" 2>/dev/null || rc=$?
+  if [[ $rc -ne 0 ]]; then
+    tail -n 40 "$E2E_TMP"/*.log >&2 2>/dev/null || true
+    fail "process $pid ended with status $rc"
+  fi
+  return 0
 }
 
 # The clipboard's text, read by another X client while its owner runs.
 clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
+
+# copied COMMAND...: runs COMMAND, an action after which a program copies, and
+# prints the clipboard once the program has taken it. Before it, a stand-in
+# owner of this script's takes the clipboard, so that what is read is the copy
+# the action made, also when it copies the text the clipboard held already.
+E2E_CLIP_MARK="e2e: not copied yet"
+clipboard_is() { [[ "$(clipboard)" == "$1" ]]; }
+copied() {
+  local holder
+  printf '%s' "$E2E_CLIP_MARK" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+  holder=$!
+  E2E_PIDS+=("$holder")
+  wait_until "the stand-in owner of the clipboard" clipboard_is "$E2E_CLIP_MARK"
+  "$@" >/dev/null
+  soon_other "the clipboard to be taken" "$E2E_CLIP_MARK" clipboard
+  # The stand-in ends when it loses the clipboard.
+  wait "$holder" 2>/dev/null || true
+}
 
 # pixel X Y: the screen pixel as RRGGBB (upper case).
 pixel() {
@@ -146,11 +252,28 @@ frame_geometry() {
 
 # wait_frame ID X Y [TIMEOUT_S]: waits until the window's frame stands at X,Y (the
 # window manager frames a window a moment after it appears); sets FX FY FW FH.
+# Returns either way: the caller checks the place.
+frame_at() { frame_geometry "$1"; [[ "$FX,$FY" == "$2,$3" ]]; }
 wait_frame() {
-  local t=${4:-5}
-  for _ in $(seq $((t * 10))); do
-    frame_geometry "$1"
-    [[ "$FX,$FY" == "$2,$3" ]] && return 0
-    sleep 0.1
-  done
+  local _e2e_end
+  _e2e_deadline "${4:-5}"
+  until frame_at "$1" "$2" "$3" || _e2e_late; do sleep "$E2E_POLL"; done
+  return 0
+}
+
+# settle WIN: waits until the window manager has framed the window (its
+# _NET_FRAME_EXTENTS set, the window viewable) and the frame has stopped moving:
+# the same place in two looks in a row.
+framed() { mapped "$1" && [[ -n "$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')" ]]; }
+same_frame() {
+  frame_geometry "$1"
+  local now="$FX,$FY,$FW,$FH"
+  [[ "$now" == "${_e2e_last_frame:-}" ]] && return 0
+  _e2e_last_frame=$now
+  return 1
+}
+settle() {
+  _e2e_last_frame=""
+  wait_until "window $1 framed" framed "$1"
+  wait_until "window $1 to stand still" same_frame "$1"
 }

@@ -23,7 +23,7 @@ cv_locate() {
 
 cv_activate() {
   xdotool windowactivate --sync "$CV_WIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$CV_WIN"
-  sleep 0.2
+  wait_focus "$CV_WIN"
 }
 
 # cv_file_menu KEY: picks an item of the File menu by its access key
@@ -31,15 +31,27 @@ cv_activate() {
 cv_file_menu() {
   cv_activate
   xdotool key alt+f
-  sleep 0.3
+  wait_popup "$CV_PID"
   xdotool key "$1"
+  wait_no_popup "$CV_PID"
 }
 
-# cv_toggle_on_top: "&Always on top"; the window may be re-created, so find it again.
+# cv_above: 1 when the main window is above others (the window manager's
+# state), else 0.
+cv_above() { xprop -id "$CV_WIN" _NET_WM_STATE 2>/dev/null | grep -c _NET_WM_STATE_ABOVE || true; }
+# cv_above_not WAS: the main window, found again, is shown and its above state is not WAS.
+cv_above_not() {
+  CV_WIN=$(window_named "$CV_MAIN")
+  [[ -n "$CV_WIN" && "$(cv_above)" != "$1" ]]
+}
+
+# cv_toggle_on_top: "&Always on top"; waits until the window manager has the
+# window's new state (the window may be re-created: CV_WIN is found again).
 cv_toggle_on_top() {
+  local was
+  was=$(cv_above)
   cv_file_menu a
-  sleep 0.5
-  CV_WIN=$(wait_window "$CV_MAIN")
+  wait_until "stay on top to change from $was" cv_above_not "$was"
 }
 
 # cv_type_code TEXT: replaces the code box's text by typing.
@@ -48,15 +60,12 @@ cv_type_code() {
   click_at $((CX + 200)) $((CY + 60))
   xdotool key ctrl+a
   xdotool type --delay 30 "$1"
-  sleep 0.2
 }
 
 # cv_copied: presses Copy and prints the clipboard.
 cv_copied() {
   cv_activate
-  xdotool key alt+o
-  sleep 0.3
-  clipboard
+  copied xdotool key alt+o
 }
 
 # cv_swatch: the main window's swatch colour as RRGGBB.
@@ -84,29 +93,19 @@ frame_geometry() {
   FW=$((WW + ${l:-0} + ${r:-0})); FH=$((WH + ${t:-0} + ${b:-0}))
 }
 
-# settle WIN: waits until the window's frame stops moving (the window manager
-# frames and places a new window a moment after it appears).
-settle() {
-  local last="" now
-  for _ in $(seq 30); do
-    frame_geometry "$1"
-    now="$FX,$FY,$FW,$FH"
-    [[ "$now" == "$last" ]] && return 0
-    last=$now
-    sleep 0.1
-  done
-}
-
 # wm_state WIN: the window's WM_STATE ("Normal", "Iconic", or nothing).
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//p'; }
 
-# cv_command1: clicks "&More >>" / "<< &Less" (Alt+L is also "Co&lor Name:").
+# cv_command1: clicks "&More >>" / "<< &Less" (Alt+L is also "Co&lor Name:")
+# and waits for the grid window to be shown or hidden by it.
 # (The pointer leaves the button first: xdotool's --sync waits for a move.)
 cv_command1() {
+  local shown=""
+  window_shown "$CV_GRID" && shown=1
   cv_activate
   xdotool mousemove $((CX + 200)) $((CY + 200))
   click_at $((CX + 352)) $((CY + 132))
-  sleep 0.3
+  if [[ -n "$shown" ]]; then wait_no_window "$CV_GRID"; else wait_window "$CV_GRID" >/dev/null; fi
 }
 
 # cv_own_server ARGS...: an X server of this test's own with openbox
@@ -153,12 +152,28 @@ cv_patch_wrong() {
     done
 }
 
-# cv_open_picker: "&Screen" from the keyboard; waits for the picker.
+# corner_of_pointer: the top-left device pixel of the monitor holding the
+# pointer, as "X Y" (RandR's monitors; the screen's corner without them).
+corner_of_pointer() {
+  local p px py
+  p=$(pointer_xy)
+  px=${p%,*} py=${p#*,}
+  xrandr --listmonitors 2>/dev/null | sed -n 's/^ *[0-9]*: [^ ]* \([0-9]*\)\/[0-9]*x\([0-9]*\)\/[0-9]*+\([0-9]*\)+\([0-9]*\).*/\1 \2 \3 \4/p' |
+    awk -v x="$px" -v y="$py" '$3 <= x && x < $3 + $1 && $4 <= y && y < $4 + $2 { print $3, $4; f = 1; exit }
+      END { if (!f) print 0, 0 }'
+}
+
+# cv_open_picker: "&Screen" from the keyboard; waits for the picker and for its
+# code label painted in the corner of the monitor holding the pointer (the
+# label's face where the screen showed another colour).
 cv_open_picker() {
+  local x y was
+  read -r x y < <(corner_of_pointer)
+  was=$(pixel $((x + 1)) $((y + 1)))
   cv_activate
   xdotool key alt+s
   wait_window "Form2" >/dev/null
-  sleep 0.5
+  soon_other "the picker's code label at $((x + 1)),$((y + 1))" "$was" pixel $((x + 1)) $((y + 1)) >/dev/null
 }
 
 # cv_pick_here: clicks the picker where the pointer is, waits for the main
@@ -166,7 +181,6 @@ cv_open_picker() {
 cv_pick_here() {
   xdotool click 1
   CV_WIN=$(wait_window "$CV_MAIN")
-  sleep 0.3
   cv_copied
 }
 

@@ -40,7 +40,7 @@ tavlin_up() {
   E2E_LAST_PID=$!
   E2E_PIDS+=("$E2E_LAST_PID")
   TAVLIN_WIN=$(wait_window "Tavlin Final 1.5")
-  sleep 0.7
+  settle "$TAVLIN_WIN"
   window_geometry "$TAVLIN_WIN"
 }
 
@@ -53,21 +53,17 @@ ZOOM=(33 581); EYEDROPPER=(169 581); COPY=(172 416); PICTURE=(314 147)
 # The code field's text (HTML in a fresh folder) through the copy button.
 copied_code() {
   # shellcheck disable=SC2046
-  click_at $(dev "${COPY[@]}")
-  sleep 0.3
-  clipboard
+  copied click_at $(dev "${COPY[@]}")
 }
 # press_on LX LY: the pointer onto the window's logical point, button 1 down.
 press_on() {
   # shellcheck disable=SC2046
   xdotool mousemove --sync $(dev "$1" "$2")
-  sleep 0.1
   xdotool mousedown 1
-  sleep 0.2
 }
-release() { xdotool mouseup 1; sleep 0.2; }
-# to X Y: the pointer to device pixel (X, Y), with a moment for the program.
-to() { xdotool mousemove --sync "$1" "$2"; sleep 0.25; }
+release() { xdotool mouseup 1; }
+# to X Y: the pointer to device pixel (X, Y).
+to() { xdotool mousemove --sync "$1" "$2"; }
 
 # The device rectangle of the magnifier's view (Image1: logical 9,20, 191 x 191):
 # sets VX VY VW VH, one device pixel inside each edge (a fractional edge is drawn

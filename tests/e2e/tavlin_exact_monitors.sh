@@ -25,18 +25,16 @@ for layout in "" "A=1;B=1.5"; do
   press_on "${EYEDROPPER[@]}"
   to $((X0 + 2)) "$YM"
   xdotool key shift+Right Up Down Left
-  sleep 0.2
+  wait_pointer $((X0 + 11)) "$YM"
   release
   expect_eq "eyedropper nudged ten right, one up and down, one left" "#${STRIPES[11]}" "$(copied_code)"
 
   press_on "${ZOOM[@]}"
   to $((X0 + 8)) "$YM"
-  sleep 0.3
-  expect_eq "magnifier's marked pixel on monitor B" "${STRIPES[8]}" "$(view_cursor)"
+  expect_soon "magnifier's marked pixel on monitor B" "${STRIPES[8]}" view_cursor
   expect_sharp_stripes 40
   xdotool key Right
-  sleep 0.2
-  expect_eq "marked pixel after a nudge" "${STRIPES[9]}" "$(view_cursor)"
+  expect_soon "marked pixel after a nudge" "${STRIPES[9]}" view_cursor
   release
   expect_eq "magnifier nudged: the colour" "#${STRIPES[9]}" "$(copied_code)"
 
@@ -44,9 +42,9 @@ for layout in "" "A=1;B=1.5"; do
   # monitor, and is black; its lower part is B's root.
   press_on "${ZOOM[@]}"
   to 1500 130
-  sleep 0.3
+  # shellcheck disable=SC2046
+  expect_soon "above B: black" "000000" pixel $(dev 105 107)
   expect_eq "magnifier on B's top edge: the marked pixel" "$BACK" "$(view_cursor)"
-  expect_eq "above B: black" "000000" "$(pixel $(dev 105 107))"
   expect_eq "below the edge: B" "$BACK" "$(pixel $(dev 105 125))"
   release
 

@@ -27,13 +27,13 @@ for scale in 2 1.5; do
   press_on "${EYEDROPPER[@]}"
   to $((X0 + 3)) "$YM"
   xdotool key Right Right
-  sleep 0.2
+  wait_pointer $((X0 + 5)) "$YM"
   release
   expect_eq "eyedropper nudged twice" "#${STRIPES[5]}" "$(copied_code)"
   press_on "${EYEDROPPER[@]}"
   to "$X0" "$YM"
   xdotool key shift+Right Left
-  sleep 0.2
+  wait_pointer $((X0 + 9)) "$YM"
   release
   expect_eq "eyedropper nudged ten and back one" "#${STRIPES[9]}" "$(copied_code)"
 
@@ -42,13 +42,11 @@ for scale in 2 1.5; do
   # the colour onto stripe 6.
   press_on "${ZOOM[@]}"
   to $((X0 + 7)) "$YM"
-  sleep 0.3
-  expect_eq "magnifier's marked pixel" "${STRIPES[7]}" "$(view_cursor)"
+  expect_soon "magnifier's marked pixel" "${STRIPES[7]}" view_cursor
   expect_sharp_stripes 40
   [[ "$scale" == 2 ]] && import -window root "$E2E_TMP/magnifier_scale2.png"
   xdotool key Left
-  sleep 0.2
-  expect_eq "marked pixel after a nudge" "${STRIPES[6]}" "$(view_cursor)"
+  expect_soon "marked pixel after a nudge" "${STRIPES[6]}" view_cursor
   release
   expect_eq "magnifier nudged: the colour" "#${STRIPES[6]}" "$(copied_code)"
 
