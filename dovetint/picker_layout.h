@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The snapshot picker's arithmetic: where its label (Scan) and swatch (Shower)
-// stand, which monitor they stand on, the colour under the pointer in the frozen
-// snapshot, and the pointer steps of the arrow keys.
+// The snapshot picker's own rules: where its label (Scan) and swatch (Shower)
+// stand. (The frozen snapshot under them, the monitors and the arrow keys'
+// nudges are platform/frozen_desktop.h.)
 //
 // Places are logical pixels of the picker's window over the monitor that holds
 // the pointer (each monitor has a window of its own, at its own scale, with its
 // top-left corner at 0, 0). The label and the swatch stand on that window; the
 // rules below work relative to its monitor's rectangle there.
 
-#include "platform/coordinates.h"
-
-#include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <cstddef>
-#include <cstdint>
-#include <span>
 
 namespace dovetint {
 
@@ -48,26 +42,5 @@ void ScanMouseEnter(PickerLayout& l);
 // pixels) is `monitor`: the label goes to its corner (top 0) and the swatch is
 // placed by PlaceShower.
 void MoveToMonitor(PickerLayout& l, const QRect& monitor);
-
-// The index in `monitors` of the one holding device pixel `device`, or of the
-// nearest one when none does (a pixel in a gap between monitors of different
-// sizes, or off the desktop); on a tie the first listed. monitors.size() when
-// there are none.
-std::size_t MonitorHolding(std::span<const platform::Monitor> monitors, QPoint device);
-
-// The part of `snapshot` (image pixel (0, 0) at device pixel `origin`) that
-// monitor `m` shows: its pixels from the monitor's top-left corner on, no copy
-// of them, at the monitor's own device pixel ratio, so that a window on it
-// draws one image pixel to one device pixel. A null image for a monitor off the
-// snapshot. The part lives on the snapshot's pixels: drop it first.
-QImage SnapshotPart(QImage& snapshot, QPoint origin, const platform::Monitor& m);
-
-// The colour (0x00BBGGRR) of image pixel `p` of a snapshot; black off the image
-// or for a null image.
-std::uint32_t SnapshotPixel(const QImage& snapshot, QPoint p);
-
-// How far an arrow key moves the pointer, in device pixels: one pixel, ten with
-// Shift. (0, 0) for any other key.
-QPoint NudgeOffset(int key, bool shift);
 
 }  // namespace dovetint

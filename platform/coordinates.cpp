@@ -20,27 +20,13 @@ int floorToInt(double v)
     return int(std::floor(v + kSlack));
 }
 
-double distanceSquared(const QRect& r, double x, double y)
-{
-    const double dx = x < r.left() ? r.left() - x : x > r.right() + 1 ? x - (r.right() + 1) : 0;
-    const double dy = y < r.top() ? r.top() - y : y > r.bottom() + 1 ? y - (r.bottom() + 1) : 0;
-    return dx * dx + dy * dy;
-}
-
 // The monitor holding (x, y) in logical (device == false) or device pixels, or the
-// nearest one; nullptr when there is none.
+// nearest one; nullptr when there is none. A position inside a pixel is that pixel's.
 const Monitor* monitorAt(std::span<const Monitor> monitors, double x, double y, bool device)
 {
-    const Monitor* best = nullptr;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (const Monitor& m : monitors) {
-        const double d = distanceSquared(device ? m.device : m.logical, x, y);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = &m;
-        }
-    }
-    return best;
+    const std::size_t i = coords::monitorHolding(monitors, QPoint(floorToInt(x), floorToInt(y)),
+                                                 device ? &Monitor::device : &Monitor::logical);
+    return i < monitors.size() ? &monitors[i] : nullptr;
 }
 
 // Whether `device` can be the window system's rectangle of a monitor that Qt has
@@ -63,6 +49,25 @@ Monitor Monitor::scaled(const QRect& logical, double ratio)
 }
 
 namespace coords {
+
+std::size_t monitorHolding(std::span<const Monitor> monitors, QPoint p, QRect Monitor::*space)
+{
+    std::size_t best = monitors.size();
+    long long bestDistance = std::numeric_limits<long long>::max();
+    for (std::size_t i = 0; i < monitors.size() && bestDistance > 0; ++i) {
+        const QRect& r = monitors[i].*space;
+        if (r.isEmpty())
+            continue;
+        const long long dx = p.x() < r.left() ? r.left() - p.x() : p.x() > r.right() ? p.x() - r.right() : 0;
+        const long long dy = p.y() < r.top() ? r.top() - p.y() : p.y() > r.bottom() ? p.y() - r.bottom() : 0;
+        const long long d = dx * dx + dy * dy;
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
 
 QPoint toDevice(QPointF logical, std::span<const Monitor> monitors)
 {

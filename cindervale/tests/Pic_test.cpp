@@ -277,7 +277,8 @@ TEST_P(PickerOnMonitors, EveryMonitorIsCoveredOneImagePixelToOneDevicePixel)
         QImage painted(m.device.size(), QImage::Format_RGB32);
         painted.setDevicePixelRatio(m.ratio);
         painted.fill(Qt::magenta);
-        w->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        // What the window's view paints, without the labels on the window.
+        p.desktop().view(w)->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         int wrong = 0;
         QPoint first;
         for (int y = 0; y < m.device.height(); ++y)
@@ -326,7 +327,7 @@ TEST_P(PickerOnMonitors, EveryPickReadsTheDevicePixelUnderTheHotSpot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PickerOnMonitors, ::testing::ValuesIn(kMonitorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_rows::rowName<MonitorCase>);
 
 // Two monitors side by side: A (primary) and B to its right, 100 pixels lower.
 class PickerOnTwoMonitors : public Picker {

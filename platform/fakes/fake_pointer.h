@@ -10,9 +10,17 @@ public:
     QPoint pos;
     int hides = 0;
     int shows = 0;
+    bool warps = true;  // false: a window system that never moves the pointer
+    int warpCalls = 0;
 
     QPoint position() override { return pos; }
-    void warp(QPoint p) override { pos = p; }
+    void warp(QPoint p) override
+    {
+        ++warpCalls;
+        if (warps)
+            pos = p;
+    }
+    bool canWarp() const override { return warps; }
     void hide() override
     {
         if (!hidden_) {

@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,13 @@ struct Monitor {
 };
 
 namespace coords {
+
+// Which of `monitors` holds pixel `p`, in the space `space` names (&Monitor::device
+// for device pixels, &Monitor::logical for logical ones): the first that contains
+// it, else the nearest one (by the distance to its nearest pixel: a pixel in a gap
+// between monitors of different sizes, or off the desktop), the first of equally
+// near ones. monitors.size() when there are none.
+std::size_t monitorHolding(std::span<const Monitor> monitors, QPoint p, QRect Monitor::*space = &Monitor::device);
 
 // The device pixel under a logical position. A position from a mouse event is a
 // fraction wherever Qt scales (device pixel 21 at ratio 2 is 10.5): the pixel is

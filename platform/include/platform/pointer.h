@@ -18,6 +18,12 @@ public:
     // so that position() then reads `p`; silently does nothing where the
     // platform refuses.
     virtual void warp(QPoint p) = 0;
+    // Whether warp() can move the pointer at all. False where the window system
+    // never lets a program move it (Wayland): warp() then does nothing, and a
+    // caller that steps through pixels marks the pixel itself instead. True by
+    // default, also where a single warp may be refused (position() then tells
+    // where the pointer really is).
+    virtual bool canWarp() const { return true; }
     // Hides the pointer over the program's windows until show() is called (a
     // full-screen window hides it everywhere); the calls do not nest: two hides
     // and one show leave it shown.
