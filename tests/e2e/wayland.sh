@@ -1,0 +1,488 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A headless Wayland session for the end-to-end scripts. Source it with
+#   source "$E2E_WAYLAND"        (tests/e2e/wayland.sh)
+# then, in the script's own shell (not in a subshell or $(...)):
+#   wl_start [--outputs WxH+X+Y@SCALE,...] [--no-wallpaper]
+#
+# The session: sway 1.7 on its headless backend (pixman renderer, no input
+# devices), as the unprivileged user nobody (sway refuses root), with Xwayland; a
+# D-Bus session bus of its own; PipeWire; xdg-desktop-portal with the wlroots
+# back end (Screenshot, ScreenCast) and the GTK one (Access, which the
+# Screenshot portal needs). Everything runs in a private mount namespace with a
+# /tmp of its own (the wlroots portal writes its screenshot to a fixed path
+# there) and a PID namespace of its own, tied to this shell: whatever happens to
+# the script, even SIGKILL, the whole session goes with it. The session folder
+# ($WL_STATE, under /tmp) is seen at the same path inside and out; so is any
+# folder given to wl_share ($E2E_TMP is shared by itself).
+#
+# Outputs are HEADLESS-1, HEADLESS-2, … in the order given: a mode of W×H device
+# pixels, placed at X,Y in layout (logical) coordinates, at SCALE. The default is
+# 1280x1024+0+0@1,1024x768+1280+0@2: side by side, the second at scale 2 (512×384
+# logical). Each output shows a tiled wallpaper of known device pixels (see
+# wl_stripe) unless --no-wallpaper.
+#
+# Clients run inside the session as root (like the X11 tests), with its
+# WAYLAND_DISPLAY, DISPLAY (Xwayland), DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR,
+# XDG_CURRENT_DESKTOP=sway, XDG_SESSION_TYPE=wayland and SWAYSOCK, and the rest of
+# the script's environment:
+#   wl_run [VAR=VALUE...] CMD...        native (QT_QPA_PLATFORM=wayland); waits
+#   wl_run_x [VAR=VALUE...] CMD...      through Xwayland (QT_QPA_PLATFORM=xcb)
+#   wl_spawn / wl_spawn_x ...           the same in the background: WL_LAST_PID
+#                                       (also E2E_LAST_PID, E2E_PIDS of lib.sh);
+#                                       output in WL_LAST_LOG
+# Input, in layout coordinates (fractions allowed; the centre of device pixel P
+# of an output at origin O and scale S is O + (P + 0.5) / S):
+#   wl_move X Y, wl_press [B], wl_release [B], wl_click X Y [B], wl_scroll N,
+#   wl_pointer CMD... (any command of wayland_vpointer), wl_key ARGS (wtype)
+# Reading back: wl_paste (wl-paste), wl_xpaste (xclip on Xwayland), wl_copy TEXT,
+#   wl_grim FILE [GRIM ARGS], wl_output_pixel NAME DX DY, wl_layout_pixel X Y,
+#   wl_image_pixel FILE X Y, wl_stripe NAME DX DY (what the wallpaper shows)
+# Windows (sway's tree): wl_wait_window NAME [TIMEOUT_S] waits for a mapped,
+#   visible window whose title or app id is NAME and sets WX WY WW WH (its
+#   content, layout coordinates); wl_swaymsg ARGS.
+# wl_stop ends the session (also done on exit). After wl_start, lib.sh can be
+# sourced with E2E_STATE=$WL_STATE: it then talks to Xwayland.
+#
+# A machine that cannot hold the session (no sway, no namespaces, a session that
+# does not come up) makes the script exit 77: CTest reports it skipped.
+
+WL_LIB=${BASH_SOURCE[0]}
+WL_USER_ID=65534  # nobody: the compositor's user when the script runs as root
+
+if ! declare -F fail >/dev/null; then
+  fail() { echo "FAIL: $*" >&2; exit 1; }
+fi
+if ! declare -F skip >/dev/null; then
+  skip() { echo "SKIP: $*" >&2; exit 77; }
+fi
+if ! declare -F expect_eq >/dev/null; then
+  expect_eq() {
+    if [[ "$2" != "$3" ]]; then fail "$1: expected '$2', got '$3'"; fi
+    echo "ok: $1 = '$3'"
+  }
+fi
+
+# ---------------------------------------------------------------------------
+# Inside the namespaces: the session's first process (PID 1 there).
+_wl_session_main() {
+  set -euo pipefail
+  local state=$1 user=$2 rel
+  # A /tmp of our own, with the session folder and the outer /tmp (for wl_share)
+  # mounted into it.
+  mount -t tmpfs -o mode=1777 wltmp "$state/newtmp"
+  mkdir -p "$state/newtmp/.host"
+  mount --bind /tmp "$state/newtmp/.host"
+  if [[ "$state" == /tmp/* ]]; then
+    rel=${state#/tmp/}
+    mkdir -p "$state/newtmp/$rel"
+    mount --bind "$state" "$state/newtmp/$rel"
+  fi
+  mount --move "$state/newtmp" /tmp
+
+  local run="$state/run" swayrun="$state/run-sway"
+  local -a as_user=()
+  if [[ $(id -u) -eq 0 && -n "$user" ]]; then
+    chown "$user:$user" "$swayrun" "$state/home"
+    as_user=(setpriv --reuid="$user" --regid="$user" --clear-groups --inh-caps=-all)
+  else
+    # Unprivileged: we are root only in our own user namespace; a nested one
+    # maps us back to our own user for the compositor.
+    as_user=(unshare --user --map-user="$WL_OUTER_UID" --map-group="$WL_OUTER_GID")
+  fi
+  export XDG_RUNTIME_DIR=$run
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$run/bus"
+  export WAYLAND_DISPLAY="$swayrun/wayland-1"
+  export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland SWAYSOCK="$swayrun/ipc.sock"
+  export NO_AT_BRIDGE=1 GTK_A11Y=none
+  unset DISPLAY XAUTHORITY
+
+  dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$state/dbus.log" 2>&1 &
+  "${as_user[@]}" env -i PATH="$PATH" HOME="$state/home" XDG_RUNTIME_DIR="$swayrun" SWAYSOCK="$SWAYSOCK" \
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS="$WL_OUTPUT_COUNT" \
+    sway -c "$state/sway.config" >"$state/sway.log" 2>&1 &
+  local _
+  for _ in $(seq 500); do
+    [[ -S "$run/bus" ]] && break
+    sleep 0.01
+  done
+  pipewire >"$state/pipewire.log" 2>&1 &
+  for _ in $(seq 1000); do
+    [[ -S "$WAYLAND_DISPLAY" && -S "$SWAYSOCK" && -S "$run/bus" && -S "$run/pipewire-0" && -s "$swayrun/display" ]] && break
+    sleep 0.01
+  done
+  [[ -s "$swayrun/display" ]] || { echo "session: sway did not come up" >&2; exit 1; }
+  export DISPLAY=$(cat "$swayrun/display")
+  echo "$DISPLAY" >"$state/display"
+  # Xwayland belongs to the compositor's user: let root's clients in.
+  for _ in $(seq 500); do
+    "${as_user[@]}" env -i DISPLAY="$DISPLAY" xhost +si:localuser:root >/dev/null 2>&1 && break
+    sleep 0.01
+  done
+  xdpyinfo >/dev/null 2>&1 || { echo "session: Xwayland does not answer on $DISPLAY" >&2; exit 1; }
+  dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XDG_RUNTIME_DIR XDG_CURRENT_DESKTOP \
+    XDG_SESSION_TYPE SWAYSOCK NO_AT_BRIDGE GTK_A11Y
+  : >"$state/ready"
+  # PID 1 of the namespace: when it ends, the kernel ends every other process.
+  trap 'exit 0' TERM INT HUP
+  while :; do
+    sleep 3600 &
+    wait $! || true
+  done
+}
+
+if [[ "${1:-}" == __session && "${BASH_SOURCE[0]}" == "$0" ]]; then
+  _wl_session_main "$2" "${3:-}"
+  exit 0
+fi
+
+# ---------------------------------------------------------------------------
+# Outside: the test script's side.
+
+# _wl_parse_outputs SPECS: sets WL_OUTPUT_NAMES, _W, _H, _X, _Y, _S (arrays).
+_wl_parse_outputs() {
+  local spec i=0 re='^([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+)@([0-9]+(\.[0-9]+)?)$'
+  WL_OUTPUT_NAMES=() WL_OUTPUT_W=() WL_OUTPUT_H=() WL_OUTPUT_X=() WL_OUTPUT_Y=() WL_OUTPUT_S=()
+  for spec in ${1//,/ }; do
+    [[ "$spec" =~ $re ]] || fail "wl_start: bad output '$spec' (want WxH+X+Y@SCALE)"
+    i=$((i + 1))
+    WL_OUTPUT_NAMES+=("HEADLESS-$i")
+    WL_OUTPUT_W+=("${BASH_REMATCH[1]}") WL_OUTPUT_H+=("${BASH_REMATCH[2]}")
+    WL_OUTPUT_X+=("${BASH_REMATCH[3]}") WL_OUTPUT_Y+=("${BASH_REMATCH[4]}")
+    WL_OUTPUT_S+=("${BASH_REMATCH[5]}")
+  done
+  WL_OUTPUT_COUNT=$i
+}
+
+# wl_stripe NAME DX DY: the wallpaper's colour (RRGGBB) at device pixel DX,DY of
+# output NAME (HEADLESS-I). The wallpaper is a 256×256 tile laid from the
+# output's top left, one image pixel to one device pixel: red is DX mod 256,
+# green DY mod 256, blue 16·I, plus 128 on odd columns (one-pixel stripes).
+wl_stripe() {
+  local i=${1#HEADLESS-}
+  printf '%02X%02X%02X\n' $(($2 % 256)) $(($3 % 256)) $((16 * i + 128 * ($2 % 2)))
+}
+
+_wl_wallpaper() {
+  local i=$1 file=$2
+  awk -v b="$((16 * i))" 'BEGIN {
+    print "P3\n256 256\n255"
+    for (y = 0; y < 256; y++) {
+      line = ""
+      for (x = 0; x < 256; x++) line = line x " " y " " (b + 128 * (x % 2)) " "
+      print line
+    } }' | convert ppm:- "$file"
+}
+
+_wl_write_config() {
+  local wallpaper=$1 k name
+  {
+    echo "# Written by tests/e2e/wayland.sh"
+    echo "xwayland force"
+    echo "default_border none"
+    echo "default_floating_border none"
+    echo "focus_follows_mouse no"
+    echo "mouse_warping none"
+    echo "seat * hide_cursor 1"
+    for k in "${!WL_OUTPUT_NAMES[@]}"; do
+      name=${WL_OUTPUT_NAMES[$k]}
+      echo "output $name resolution ${WL_OUTPUT_W[$k]}x${WL_OUTPUT_H[$k]} position ${WL_OUTPUT_X[$k]} ${WL_OUTPUT_Y[$k]} scale ${WL_OUTPUT_S[$k]}"
+      if [[ -n "$wallpaper" ]]; then
+        echo "output $name bg $WL_STATE/wallpaper-$((k + 1)).png tile"
+      else
+        echo "output $name bg #000000 solid_color"
+      fi
+    done
+    # Xwayland's display, for the session to read (the compositor's user may
+    # write only its own runtime folder).
+    echo "exec sh -c 'echo \"\$DISPLAY\" > $WL_STATE/run-sway/display.new && mv $WL_STATE/run-sway/display.new $WL_STATE/run-sway/display'"
+  } >"$WL_STATE/sway.config"
+}
+
+# The layout's bounding box (X,Y,W,H, logical), from the outputs as given.
+_wl_layout_box() {
+  local k x0="" y0="" x1="" y1="" lw lh
+  WL_OUTPUT_LW=() WL_OUTPUT_LH=()
+  for k in "${!WL_OUTPUT_NAMES[@]}"; do
+    # sway rounds a scaled output's logical size to whole pixels.
+    lw=$(awk -v w="${WL_OUTPUT_W[$k]}" -v s="${WL_OUTPUT_S[$k]}" 'BEGIN { printf "%d", w / s + 0.5 }')
+    lh=$(awk -v h="${WL_OUTPUT_H[$k]}" -v s="${WL_OUTPUT_S[$k]}" 'BEGIN { printf "%d", h / s + 0.5 }')
+    WL_OUTPUT_LW[$k]=$lw WL_OUTPUT_LH[$k]=$lh
+    if [[ -z "$x0" ]] || ((WL_OUTPUT_X[k] < x0)); then x0=${WL_OUTPUT_X[$k]}; fi
+    if [[ -z "$y0" ]] || ((WL_OUTPUT_Y[k] < y0)); then y0=${WL_OUTPUT_Y[$k]}; fi
+    if [[ -z "$x1" ]] || ((WL_OUTPUT_X[k] + lw > x1)); then x1=$((WL_OUTPUT_X[k] + lw)); fi
+    if [[ -z "$y1" ]] || ((WL_OUTPUT_Y[k] + lh > y1)); then y1=$((WL_OUTPUT_Y[k] + lh)); fi
+  done
+  WL_LAYOUT="$x0,$y0,$((x1 - x0)),$((y1 - y0))"
+}
+
+_wl_dump_logs() {
+  local f
+  for f in session sway dbus pipewire vpointer; do
+    [[ -s "$WL_STATE/$f.log" ]] || continue
+    echo "--- $f.log (last lines)" >&2
+    tail -n 25 "$WL_STATE/$f.log" >&2
+  done
+}
+
+# Our EXIT trap runs whatever trap was set before it, then ends the session. A
+# trap set later (lib.sh's) replaces it; every wl_ call puts it back in front.
+_wl_on_exit() {
+  local rc=$?
+  [[ -n "${_WL_PREV_TRAP:-}" ]] && eval "$_WL_PREV_TRAP"
+  [[ $rc -ne 0 && $rc -ne 77 && -n "${WL_STATE:-}" ]] && _wl_dump_logs
+  wl_stop
+  return $rc
+}
+_wl_ensure_trap() {
+  local current
+  current=$(trap -p EXIT)
+  [[ "$current" == *_wl_on_exit* ]] && return 0
+  _WL_PREV_TRAP=""
+  if [[ -n "$current" ]]; then
+    current=${current#trap -- \'}
+    _WL_PREV_TRAP=${current%\' EXIT}
+  fi
+  trap _wl_on_exit EXIT
+}
+
+wl_start() {
+  local specs="1280x1024+0+0@1,1024x768+1280+0@2" wallpaper=1 p k
+  while [[ $# -gt 0 ]]; do
+    case "$1" in
+    --outputs) specs=$2; shift ;;
+    --no-wallpaper) wallpaper="" ;;
+    *) fail "wl_start: unknown option $1" ;;
+    esac
+    shift
+  done
+  [[ "$BASH_SUBSHELL" -eq 0 ]] || fail "wl_start: call it in the script's own shell, not in a subshell"
+  for p in sway swaybg Xwayland swaymsg grim wl-paste wl-copy wtype dbus-daemon \
+    dbus-update-activation-environment pipewire xhost xdpyinfo xclip jq convert unshare nsenter setpriv pgrep; do
+    command -v "$p" >/dev/null || skip "no $p on this machine (scripts/deps.sh installs it)"
+  done
+  WL_VPOINTER=${WL_VPOINTER:-${BIN_DIR:-}/wayland_vpointer}
+  [[ -x "$WL_VPOINTER" ]] || skip "wayland_vpointer is not built (no wayland-client development files)"
+  _wl_parse_outputs "$specs"
+  [[ $WL_OUTPUT_COUNT -ge 1 ]] || fail "wl_start: no outputs"
+
+  WL_STATE=$(mktemp -d /tmp/wl.XXXXXX)
+  chmod 755 "$WL_STATE"
+  mkdir -p "$WL_STATE/newtmp" "$WL_STATE/run" "$WL_STATE/run-sway" "$WL_STATE/home"
+  chmod 700 "$WL_STATE/run" "$WL_STATE/run-sway"
+  _wl_ensure_trap
+  if [[ -n "$wallpaper" ]]; then
+    for k in "${!WL_OUTPUT_NAMES[@]}"; do _wl_wallpaper $((k + 1)) "$WL_STATE/wallpaper-$((k + 1)).png"; done
+  fi
+  _wl_write_config "$wallpaper"
+  _wl_layout_box
+
+  local -a ns=(--mount --pid --fork --kill-child --mount-proc --propagation private)
+  local user=""
+  if [[ $(id -u) -eq 0 ]]; then
+    user=$WL_USER_ID
+  else
+    ns=(--user --map-root-user "${ns[@]}")
+  fi
+  unshare "${ns[@]}" true 2>/dev/null || skip "cannot make mount and PID namespaces here"
+  # setpriv's parent-death signal: the session's unshare dies with this shell,
+  # and takes its namespace's PID 1 (and so everything) along.
+  WL_OUTER_UID=$(id -u) WL_OUTER_GID=$(id -g) WL_OUTPUT_COUNT=$WL_OUTPUT_COUNT \
+    setpriv --pdeathsig KILL unshare "${ns[@]}" bash "$WL_LIB" __session "$WL_STATE" "$user" \
+    >"$WL_STATE/session.log" 2>&1 </dev/null &
+  WL_UNSHARE_PID=$!
+  for _ in $(seq 1000); do
+    [[ -e "$WL_STATE/ready" ]] && break
+    kill -0 "$WL_UNSHARE_PID" 2>/dev/null || break
+    sleep 0.01
+  done
+  if [[ ! -e "$WL_STATE/ready" ]]; then
+    _wl_dump_logs
+    wl_stop
+    skip "the Wayland session did not come up"
+  fi
+  WL_PID1=$(pgrep -P "$WL_UNSHARE_PID" | head -n1)
+  [[ -n "$WL_PID1" ]] || fail "wl_start: no session process"
+  WL_DISPLAY=$(cat "$WL_STATE/display")
+  WL_ENV=(
+    XDG_RUNTIME_DIR="$WL_STATE/run"
+    WAYLAND_DISPLAY="$WL_STATE/run-sway/wayland-1"
+    DISPLAY="$WL_DISPLAY"
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$WL_STATE/run/bus"
+    XDG_CURRENT_DESKTOP=sway
+    XDG_SESSION_TYPE=wayland
+    SWAYSOCK="$WL_STATE/run-sway/ipc.sock"
+  )
+  WL_SHARED=()
+  [[ -n "${E2E_TMP:-}" ]] && wl_share "$E2E_TMP"
+
+  # One virtual pointer for the whole session, fed line by line.
+  mkfifo "$WL_STATE/vpointer.in" "$WL_STATE/vpointer.out"
+  _wl_command "$WL_VPOINTER" --layout "$WL_LAYOUT" --stdin
+  "${_WL_CMD[@]}" <"$WL_STATE/vpointer.in" >"$WL_STATE/vpointer.out" 2>"$WL_STATE/vpointer.log" &
+  WL_VPOINTER_PID=$!
+  exec {WL_PTR_W}>"$WL_STATE/vpointer.in" {WL_PTR_R}<"$WL_STATE/vpointer.out"
+  echo "Wayland session ready: ${WL_OUTPUT_NAMES[*]} (layout $WL_LAYOUT), Xwayland $WL_DISPLAY, in $WL_STATE"
+}
+
+wl_stop() {
+  [[ -n "${WL_UNSHARE_PID:-}" ]] || return 0
+  if [[ -n "${WL_PTR_W:-}" ]]; then
+    exec {WL_PTR_W}>&- {WL_PTR_R}<&-
+    WL_PTR_W="" WL_PTR_R=""
+  fi
+  # When the namespace's PID 1 ends, the kernel ends every other process in it;
+  # unshare then returns. (unshare itself outlives SIGTERM.)
+  if [[ -n "${WL_PID1:-}" ]]; then
+    kill -KILL "$WL_PID1" 2>/dev/null || true
+  else
+    kill -KILL "$WL_UNSHARE_PID" 2>/dev/null || true
+  fi
+  wait "$WL_UNSHARE_PID" 2>/dev/null || true
+  WL_UNSHARE_PID="" WL_PID1=""
+  if [[ -n "${WL_STATE:-}" && -z "${WL_KEEP:-}" ]]; then
+    rm -rf "$WL_STATE"
+  fi
+}
+
+# wl_share DIR: makes a folder under /tmp seen inside the session at its path.
+wl_share() {
+  local dir
+  dir=$(realpath "$1")
+  [[ "$dir" == /tmp/* ]] || return 0
+  [[ " ${WL_SHARED[*]} " == *" $dir "* ]] && return 0
+  nsenter -t "$WL_PID1" -m -- sh -c 'mkdir -p "$1" && mount --bind "/tmp/.host/${1#/tmp/}" "$1"' sh "$dir" ||
+    fail "wl_share: cannot share $dir"
+  WL_SHARED+=("$dir")
+}
+
+# _wl_command CMD...: sets _WL_CMD to the command line that runs CMD in the
+# session's namespaces with its environment. The program gets SIGTERM when its
+# nsenter ends, so killing nsenter's PID ends the program; nsenter ends with the
+# program's status.
+_wl_command() {
+  [[ -n "${WL_PID1:-}" ]] || fail "no Wayland session (wl_start first)"
+  _WL_CMD=(nsenter -t "$WL_PID1" -m -p -- setpriv --pdeathsig TERM env -u XAUTHORITY "${WL_ENV[@]}" "$@")
+}
+_wl_enter() {
+  _wl_command "$@"
+  "${_WL_CMD[@]}"
+}
+
+_wl_prepare() {
+  _wl_ensure_trap
+  [[ -n "${E2E_TMP:-}" ]] && wl_share "$E2E_TMP"
+  return 0
+}
+
+wl_run() { _wl_prepare; _wl_enter QT_QPA_PLATFORM=wayland "$@"; }
+wl_run_x() { _wl_prepare; _wl_enter QT_QPA_PLATFORM=xcb "$@"; }
+
+_wl_spawn() {
+  local platform=$1 name arg
+  shift
+  _wl_prepare
+  for arg in "$@"; do
+    [[ "$arg" == *=* && -z "${name:-}" ]] && continue
+    name=$(basename "$arg")
+    break
+  done
+  WL_LAST_LOG="$WL_STATE/$name.$RANDOM.log"
+  _wl_command QT_QPA_PLATFORM="$platform" "$@"
+  "${_WL_CMD[@]}" >"$WL_LAST_LOG" 2>&1 </dev/null &
+  WL_LAST_PID=$!
+  E2E_LAST_PID=$WL_LAST_PID
+  if declare -p E2E_PIDS >/dev/null 2>&1; then E2E_PIDS+=("$WL_LAST_PID"); fi
+}
+wl_spawn() { _wl_spawn wayland "$@"; }
+wl_spawn_x() { _wl_spawn xcb "$@"; }
+
+wl_swaymsg() { _wl_prepare; _wl_enter swaymsg "$@"; }
+
+# wl_pointer CMD...: one command line for the session's virtual pointer.
+wl_pointer() {
+  local reply=""
+  _wl_ensure_trap
+  echo "$*" >&"$WL_PTR_W"
+  read -r -t 10 reply <&"$WL_PTR_R" || true
+  [[ "$reply" == ok ]] || fail "pointer '$*': ${reply:-no answer}"
+}
+wl_move() { wl_pointer move "$1" "$2"; }
+wl_press() { wl_pointer press "${1:-left}"; }
+wl_release() { wl_pointer release "${1:-left}"; }
+wl_click() { wl_pointer move "$1" "$2" click "${3:-left}"; }
+wl_scroll() { wl_pointer scroll "$1"; }
+# wl_key ARGS: wtype's arguments: text to type, -k KEY, -M MOD / -m MOD, -P/-p KEY.
+# A pause first: Xwayland drops keys that come before it has taken the new
+# keyboard's keymap.
+wl_key() { _wl_prepare; _wl_enter wtype -s 100 "$@"; }
+
+wl_paste() { _wl_prepare; _wl_enter wl-paste --no-newline 2>/dev/null || true; }
+wl_xpaste() { _wl_prepare; _wl_enter xclip -selection clipboard -o 2>/dev/null || true; }
+# wl_copy TEXT: wl-copy keeps serving the text in the background.
+wl_copy() { _wl_prepare; _wl_enter wl-copy -- "$1"; }
+
+# wl_grim FILE [ARGS]: a screenshot through the screen-copy protocol. FILE must be
+# in a folder the session sees (WL_STATE, E2E_TMP, shared ones).
+wl_grim() {
+  local file=$1
+  shift
+  _wl_prepare
+  _wl_enter grim "$@" "$file"
+}
+
+# wl_image_pixel FILE X Y: a pixel of an image file as RRGGBB.
+wl_image_pixel() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n1 | tr 'a-f' 'A-F'
+}
+
+# wl_output_pixel NAME DX DY: device pixel DX,DY of output NAME, read now.
+wl_output_pixel() {
+  local shot="$WL_STATE/pixel.png"
+  wl_grim "$shot" -o "$1" || fail "grim could not read $1"
+  wl_image_pixel "$shot" "$2" "$3"
+}
+
+# wl_output_at X Y: sets WL_AT_NAME, WL_AT_DX, WL_AT_DY: the output under layout
+# point X,Y and the device pixel there.
+wl_output_at() {
+  local k
+  for k in "${!WL_OUTPUT_NAMES[@]}"; do
+    read -r WL_AT_DX WL_AT_DY < <(awk -v x="$1" -v y="$2" -v ox="${WL_OUTPUT_X[$k]}" -v oy="${WL_OUTPUT_Y[$k]}" \
+      -v s="${WL_OUTPUT_S[$k]}" -v w="${WL_OUTPUT_W[$k]}" -v h="${WL_OUTPUT_H[$k]}" 'BEGIN {
+        dx = (x - ox) * s; dy = (y - oy) * s
+        if (dx >= 0 && dy >= 0 && dx < w && dy < h) printf "%d %d\n", int(dx), int(dy)
+      }')
+    if [[ -n "$WL_AT_DX" ]]; then
+      WL_AT_NAME=${WL_OUTPUT_NAMES[$k]}
+      return 0
+    fi
+  done
+  return 1
+}
+
+# wl_layout_pixel X Y: the device pixel under layout point X,Y.
+wl_layout_pixel() {
+  wl_output_at "$1" "$2" || fail "no output at $1,$2"
+  wl_output_pixel "$WL_AT_NAME" "$WL_AT_DX" "$WL_AT_DY"
+}
+
+# wl_wait_window NAME [TIMEOUT_S]: waits for a visible window titled NAME (or of
+# app id / X11 class NAME); sets WL_WINDOW_ID (sway's id of it) and WX WY WW WH.
+wl_wait_window() {
+  local name=$1 t=${2:-20} json
+  _wl_prepare
+  for _ in $(seq $((t * 20))); do
+    json=$(_wl_enter swaymsg -r -t get_tree 2>/dev/null | jq -c --arg n "$name" '
+      [recurse(.nodes[]?, .floating_nodes[]?)
+       | select(.pid != null and .visible == true
+                and (.name == $n or .app_id == $n or .window_properties.class? == $n))][0] // empty') || true
+    if [[ -n "$json" ]]; then
+      read -r WX WY WW WH < <(jq -r '"\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.window_rect.width) \(.window_rect.height)"' <<<"$json")
+      WL_WINDOW_ID=$(jq -r .id <<<"$json")
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "window '$name' did not appear"
+}
