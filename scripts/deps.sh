@@ -9,6 +9,9 @@ suite_packages=(
   xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick openbox
   fonts-dejavu-core fonts-liberation qt6-translations-l10n
   librsvg2-bin desktop-file-utils appstream
+  sway swaybg xwayland grim wl-clipboard wtype jq dbus-daemon dbus-bin pipewire procps
+  xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  libwayland-dev wayland-protocols qt6-wayland
 )
 
 suite_install_missing() {
