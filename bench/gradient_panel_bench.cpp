@@ -4,8 +4,8 @@
 // the strip repainted and shown as the colour buttons do it.
 //   QT_QPA_PLATFORM=offscreen gradient_panel_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true   (one command line)
-#include "window/Unit1.h"
 #include "gradient/gradient_panel.h"
+#include "widgets/colour_dialog.h"
 
 #include "fake_services.h"
 

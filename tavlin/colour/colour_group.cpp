@@ -90,8 +90,8 @@ void ColourPanel::contextMenuEvent(QContextMenuEvent* e)
     Q_EMIT contextMenuRequested(e->globalPos());
 }
 
-ColourGroup::ColourGroup(QWidget* form, platform::IDialogs& dialogs, const bool& refreshGuard)
-    : QGroupBox(QStringLiteral("Цвет"), form), dialogs_(dialogs), RefreshGuard(refreshGuard)
+ColourGroup::ColourGroup(QWidget* form, platform::IDialogs& dialogs)
+    : QGroupBox(QStringLiteral("Цвет"), form), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("GroupBoxColour"));
     setGeometry(4, 247, 201, 189);
@@ -208,7 +208,7 @@ void ColourGroup::setSwatchColour(Colour c)
 
 void ColourGroup::TrackBar1Change()
 {
-    if (RefreshGuard)
+    if (refreshGuard_)
         return;
     Q_EMIT colourChosen(MakeColour(TrackBar1->value(), TrackBar2->value(), TrackBar3->value()));
 }
@@ -246,7 +246,7 @@ void ColourGroup::componentKeyUp(QLineEdit* box)
     }
     if (*own > 255)
         box->setText(QStringLiteral("255"));
-    if (RefreshGuard)
+    if (refreshGuard_)
         return;
     int value[3];
     QLineEdit* order[3] = {EB, EG, ER};
@@ -276,7 +276,7 @@ void ColourGroup::EBKeyUp()
 
 void ColourGroup::editSliders(int (*edit)(int))
 {
-    if (RefreshGuard)
+    if (refreshGuard_)
         return;
     // Each slider that moves runs TrackBar1Change on the way.
     TrackBar1->setValue(edit(TrackBar1->value()));

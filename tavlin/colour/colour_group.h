@@ -43,8 +43,12 @@ private:
 class ColourGroup : public QGroupBox {
     Q_OBJECT
 public:
-    // At (4, 247) on `form`. `refreshGuard` is the form's RefreshGuard.
-    ColourGroup(QWidget* form, platform::IDialogs& dialogs, const bool& refreshGuard);
+    // At (4, 247) on `form`.
+    ColourGroup(QWidget* form, platform::IDialogs& dialogs);
+
+    // The main window's RefreshGuard, raised and lowered with it: while it is up the
+    // sliders' and boxes' handlers do nothing.
+    void setRefreshGuard(bool on) { refreshGuard_ = on; }
 
     // The refresh's view of `current`: the sliders, then the boxes from the sliders,
     // the code field in the chosen notation (left as it is when none is chosen) and
@@ -91,7 +95,7 @@ private:
     void editSliders(int (*edit)(int));
 
     platform::IDialogs& dialogs_;
-    const bool& RefreshGuard;
+    bool refreshGuard_ = false;
 
     ColourPanel* Panel1;
     QSlider* TrackBar1;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradient/gradient_panel.h"
 
-#include "window/Unit1.h"  // TColorDialog
+#include "widgets/colour_dialog.h"
 #include "widgets/colour_shape.h"
 #include "widgets/owner_drawn_combo.h"
 #include "pick/screen_pick.h"

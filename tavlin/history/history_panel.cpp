@@ -67,11 +67,9 @@ QIcon AddIcon()
 
 }  // namespace
 
-HistoryPanel::HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& folder,
-                           const Colour& currentColor, const std::string& pendingHistoryText)
+HistoryPanel::HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& folder)
     : QGroupBox(QStringLiteral("История"), form), dialogs_(dialogs),
-      path_(QDir(folder).filePath(QLatin1String(kHistoryFileName))), CurrentColor(currentColor),
-      PendingHistoryText(pendingHistoryText)
+      path_(QDir(folder).filePath(QLatin1String(kHistoryFileName)))
 {
     setObjectName(QStringLiteral("GroupBoxHistory"));
     setGeometry(4, 440, 201, 73);
@@ -112,6 +110,12 @@ HistoryPanel::HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QSt
     connect(ToolButton30, &QToolButton::clicked, this, &HistoryPanel::ToolButton30Click);
     connect(ToolButton18, &QToolButton::clicked, this, &HistoryPanel::ToolButton18Click);
     connect(ToolButton20, &QToolButton::clicked, this, &HistoryPanel::ToolButton20Click);
+}
+
+void HistoryPanel::setCurrent(Colour currentColor, const std::string& pendingHistoryText)
+{
+    currentColor_ = currentColor;
+    pendingHistoryText_ = pendingHistoryText;
 }
 
 void HistoryPanel::LoadHistory()
@@ -160,12 +164,12 @@ void HistoryPanel::appended(bool added)
 
 void HistoryPanel::ToolButton20Click()
 {
-    appended(history_.add(CurrentColor, PendingHistoryText));
+    appended(history_.add(currentColor_, pendingHistoryText_));
 }
 
 void HistoryPanel::Addtohistory1Click()
 {
-    appended(history_.addFromMenu(CurrentColor, PendingHistoryText));
+    appended(history_.addFromMenu(currentColor_, pendingHistoryText_));
 }
 
 void HistoryPanel::ToolButton18Click()

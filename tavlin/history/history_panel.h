@@ -4,10 +4,10 @@
 // its tool bar ToolBar8 (up, down, delete all, delete the selected entry, add),
 // with their handlers, and the history's two file steps.
 //
-// The main window owns the current colour. The panel reads it and the pending
-// history text (references the main window gives at construction) when the user
-// adds, and tells the main window through colourChosen() when the user picked an
-// entry. Item i of ComboBox1 is entry i of the history after every command.
+// The main window owns the current colour. It tells the panel the current colour
+// and the pending history text whenever either changes (setCurrent), which is what
+// an add takes, and hears through colourChosen() when the user picked an entry.
+// Item i of ComboBox1 is entry i of the history after every command.
 
 #include "colour/colour.h"
 #include "platform/dialogs.h"
@@ -24,10 +24,12 @@ class HistoryPanel : public QGroupBox {
     Q_OBJECT
 public:
     // At (4, 440) on `form`; tavlin.txt lives in `folder`, Tavlin's files folder
-    // (beside tavlin.ini: SettingsStore::folder). `currentColor` and
-    // `pendingHistoryText` are the main window's CurrentColor and PendingHistoryText.
-    HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& folder, const tavlin::Colour& currentColor,
-                 const std::string& pendingHistoryText);
+    // (beside tavlin.ini: SettingsStore::folder).
+    HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& folder);
+
+    // What an add takes: the main window's CurrentColor and PendingHistoryText
+    // (black and no text until the first call).
+    void setCurrent(tavlin::Colour currentColor, const std::string& pendingHistoryText);
 
     // Start-up's last step: the entries of tavlin.txt into the history and the list,
     // nothing selected. A missing file is created empty. A file that cannot be read
@@ -60,8 +62,8 @@ private:
 
     platform::IDialogs& dialogs_;
     QString path_;
-    const tavlin::Colour& CurrentColor;
-    const std::string& PendingHistoryText;
+    tavlin::Colour currentColor_ = 0;
+    std::string pendingHistoryText_;
     tavlin::History history_;
 
     OwnerDrawnCombo* ComboBox1;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mixer/mixer_panel.h"
 
-#include "window/Unit1.h"  // TColorDialog
+#include "widgets/colour_dialog.h"
 #include "widgets/colour_shape.h"
 
 #include <QAction>
@@ -93,9 +93,9 @@ void MixerPreview::contextMenuEvent(QContextMenuEvent* e)
     Q_EMIT menuRequested(e->globalPos());
 }
 
-MixerPanel::MixerPanel(QWidget* form, platform::IDialogs& dialogs, TColorDialog& colorDialog, const bool& refreshGuard)
+MixerPanel::MixerPanel(QWidget* form, platform::IDialogs& dialogs, TColorDialog& colorDialog)
     : QGroupBox(QStringLiteral("Color Mixer"), form), FontDialog{verdana(19, false), QColor(Qt::black)},
-      dialogs_(dialogs), ColorDialog1(colorDialog), RefreshGuard(refreshGuard)
+      dialogs_(dialogs), ColorDialog1(colorDialog)
 {
     setObjectName(QStringLiteral("GroupBox4"));
     setGeometry(210, 411, 198, 153);
@@ -158,7 +158,7 @@ MixerPanel::MixerPanel(QWidget* form, platform::IDialogs& dialogs, TColorDialog&
 
 std::optional<Colour> MixerPanel::load(const MixerSettings& stored)
 {
-    const auto current = LoadMixer(state_, stored, RefreshGuard);
+    const auto current = LoadMixer(state_, stored, refreshGuard_);
     showState();
     return current;
 }
@@ -188,7 +188,7 @@ void MixerPanel::showState()
 
 void MixerPanel::setColour(MixerSide side, Colour c)
 {
-    if (const auto current = SetMixerColour(state_, side, c, RefreshGuard))
+    if (const auto current = SetMixerColour(state_, side, c, refreshGuard_))
         Q_EMIT currentColourSet(*current);
     showState();
 }
@@ -227,7 +227,7 @@ void MixerPanel::sliderChanged(MixerSide side)
     std::optional<Colour> current;
     for (int ch = 0; ch < 3; ++ch)
         if (const auto c =
-                MoveMixerSlider(state_, side, ch, sliders[static_cast<std::size_t>(ch)]->value(), RefreshGuard))
+                MoveMixerSlider(state_, side, ch, sliders[static_cast<std::size_t>(ch)]->value(), refreshGuard_))
             current = c;
     if (current)
         Q_EMIT currentColourSet(*current);

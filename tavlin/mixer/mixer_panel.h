@@ -7,8 +7,8 @@
 // The swatches and the preview hand their colour to the main window through
 // colourChosen() (the current colour, then a refresh). A slider the user moves
 // makes its side's colour the current one without a refresh, through
-// currentColourSet(); while the main window's refresh guard is set, a slider moves
-// and nothing else happens.
+// currentColourSet(); while the main window's refresh guard is up (which it tells
+// the panel through setRefreshGuard), a slider moves and nothing else happens.
 
 #include "colour/colour.h"
 #include "platform/dialogs.h"
@@ -60,8 +60,11 @@ class MixerPanel : public QGroupBox {
     Q_OBJECT
 public:
     // GroupBox4 at (210, 411), 198 x 153 on `form`. `colorDialog` is the form's
-    // ColorDialog1; `refreshGuard` is the form's RefreshGuard.
-    MixerPanel(QWidget* form, platform::IDialogs& dialogs, TColorDialog& colorDialog, const bool& refreshGuard);
+    // ColorDialog1, shared with the other panels.
+    MixerPanel(QWidget* form, platform::IDialogs& dialogs, TColorDialog& colorDialog);
+
+    // The main window's RefreshGuard, raised and lowered with it.
+    void setRefreshGuard(bool on) { refreshGuard_ = on; }
 
     // Start-up: the stored colours, then the six sliders in the order RL .. BR
     // (each held to 0..255). Returns what the moved sliders made the current colour
@@ -107,7 +110,7 @@ private:
 
     platform::IDialogs& dialogs_;
     TColorDialog& ColorDialog1;
-    const bool& RefreshGuard;
+    bool refreshGuard_ = false;
     tavlin::MixerState state_;
 
     QPushButton* Button5;

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <utility>
 
 using namespace tavlin;
 
@@ -99,6 +100,12 @@ Magnifier::Magnifier(QWidget* form, platform::Services& services, QToolButton* z
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    const std::pair<QObject*, const char*> named[] = {
+        {Shape2, "Shape2"},       {Image1, "Image1"},           {ShapeZoom, "ShapeZoom"}, {Label1, "Label1"},
+        {TrackBar4, "TrackBar4"}, {StaticText2, "StaticText2"}, {Timer1, "Timer1"}};
+    for (const auto& [object, name] : named)
+        object->setObjectName(QLatin1String(name));
 
     if (zoomButton_)
         zoomButton_->installEventFilter(this);

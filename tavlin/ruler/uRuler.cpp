@@ -55,6 +55,7 @@ TFormRuler::TFormRuler(platform::Services services, const tavlin::SettingsStore&
     Panel = makeHandle(this, "Panel", Qt::SplitVCursor);
 
     PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     const std::array<QAction**, kMenu.size()> items{&Y1, &X1, &X0Y01, &N1, &N2, &N5, &N7, &N6, &N3, &N4};
     for (std::size_t i = 0; i < kMenu.size(); ++i) {
         const MenuItem& item = kMenu[i];

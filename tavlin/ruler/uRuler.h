@@ -9,7 +9,8 @@
 // writes its bounds and its "Поверх всех" option through the settings store.
 //
 // The layout, the keys and the menu commands are in ruler_scale.h, the paint in
-// ruler_paint.h; this form binds them to a window. Everything here is in Qt's
+// ruler_paint.h; this form binds them to a window. Its controls and state are
+// private; each control carries its name as its object name. Everything here is in Qt's
 // window coordinates; the screen's device rectangle is converted once, where the
 // scales and the menu commands need it.
 
@@ -40,19 +41,6 @@ public:
     bool always() const;
     void setAlways(bool on);
 
-    // The right-click menu, in order (N7 and N3 are separators).
-    QMenu* PopupMenu1;
-    QAction* Y1;  // "В ноль по вертикали"
-    QAction* X1;  // "В ноль по горизонтали"
-    QAction* X0Y01;  // "В ноль"
-    QAction* N1;  // "В ширину экрана"
-    QAction* N2;  // "В высоту экрана"
-    QAction* N5;  // "Во весь экран"
-    QAction* N7;
-    QAction* N6;  // "Поверх всех", checkable
-    QAction* N3;
-    QAction* N4;  // "Закрыть"
-
     // Menu handlers.
     void Y1Click();
     void X1Click();
@@ -64,7 +52,7 @@ public:
     void N4Click();
 
     // True while either size handle is held down.
-    bool SizeDragging = false;
+    bool sizeDragging() const { return SizeDragging; }
 
 Q_SIGNALS:
     // The ruler's own close command (or the window manager's close): it has hidden
@@ -106,6 +94,22 @@ private:
         QPoint window;
         bool manual;
     };
+
+    // The right-click menu "PopupMenu1", in order (N7 and N3 are separators); the
+    // menu and its items carry their names as object names.
+    QMenu* PopupMenu1;
+    QAction* Y1;  // "В ноль по вертикали"
+    QAction* X1;  // "В ноль по горизонтали"
+    QAction* X0Y01;  // "В ноль"
+    QAction* N1;  // "В ширину экрана"
+    QAction* N2;  // "В высоту экрана"
+    QAction* N5;  // "Во весь экран"
+    QAction* N7;
+    QAction* N6;  // "Поверх всех", checkable
+    QAction* N3;
+    QAction* N4;  // "Закрыть"
+
+    bool SizeDragging = false;
 
     platform::Services services_;
     int screenWidth_;  // the width the scales are laid out for

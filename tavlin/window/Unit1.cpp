@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
+#include <utility>
 #include <vector>
 
 using namespace tavlin;
@@ -44,15 +45,6 @@ void boldCaption(QGroupBox* group, const QFont& normal)
 }
 
 }  // namespace
-
-bool TColorDialog::Execute(QWidget* parent)
-{
-    const auto chosen = dialogs_.chooseColour(parent, QColor(Red(Color), Green(Color), Blue(Color)));
-    if (!chosen)
-        return false;
-    Color = MakeColour(chosen->red(), chosen->green(), chosen->blue());
-    return true;
-}
 
 TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -89,14 +81,14 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
         b->setAccessibleName(b->text().isEmpty() ? b->toolTip() : b->text());
 
     auto pick = [this](Colour c) { PickColour(c); };
-    magnifier = new Magnifier(this, services_, ToolButton1, ToolButton21, pick);
+    magnifier_ = new Magnifier(this, services_, ToolButton1, ToolButton21, pick);
     GroupBox2 = new PalettePanel(this, services_, pick);
 
-    GroupBoxColour = new ColourGroup(this, services_.dialogs, RefreshGuard);
+    GroupBoxColour = new ColourGroup(this, services_.dialogs);
 
     GroupBox1 = new GradientPanel(this, services_, ColorDialog1);
-    GroupBox4 = new MixerPanel(this, services_.dialogs, ColorDialog1, RefreshGuard);
-    GroupBoxHistory = new HistoryPanel(this, services_.dialogs, store_.folder(), CurrentColor, PendingHistoryText);
+    GroupBox4 = new MixerPanel(this, services_.dialogs, ColorDialog1);
+    GroupBoxHistory = new HistoryPanel(this, services_.dialogs, store_.folder());
     GroupBoxNames = new NamesPanel(this);
     for (QGroupBox* g : {static_cast<QGroupBox*>(GroupBox2), static_cast<QGroupBox*>(GroupBoxColour),
                          static_cast<QGroupBox*>(GroupBox1), static_cast<QGroupBox*>(GroupBox4),
@@ -116,6 +108,25 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
     extcolor2 = mixer->addAction(QStringLiteral("Цвет текста"));
     Addtohistory1 = PopupMenu1->addAction(QStringLiteral("Добавить в историю"));
     Invertcolor1 = PopupMenu1->addAction(QStringLiteral("Инвертировать цвет"));
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    const std::pair<QObject*, const char*> named[] = {{ToolButton1, "ToolButton1"},
+                                                      {ToolButton4, "ToolButton4"},
+                                                      {ToolButton21, "ToolButton21"},
+                                                      {ToolButton28, "ToolButton28"},
+                                                      {ToolButton23, "ToolButton23"},
+                                                      {ToolButton25, "ToolButton25"},
+                                                      {N1, "N1"},
+                                                      {N2, "N2"},
+                                                      {N3, "N3"},
+                                                      {ColorMixer1, "ColorMixer1"},
+                                                      {Startcolor1, "Startcolor1"},
+                                                      {Endcolor1, "Endcolor1"},
+                                                      {extcolor2, "extcolor2"},
+                                                      {Addtohistory1, "Addtohistory1"},
+                                                      {Invertcolor1, "Invertcolor1"}};
+    for (const auto& [object, name] : named)
+        object->setObjectName(QLatin1String(name));
 
     // Wiring.
     connect(GroupBoxColour, &ColourGroup::colourChosen, this, &TForm1::PickColour);
@@ -127,7 +138,7 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
     connect(N2, &QAction::triggered, this, [this] { GroupBox1->N2Click(GroupBoxColour->swatchColour()); });
     connect(N3, &QAction::triggered, this, [this] { GroupBox1->N3Click(GroupBoxColour->swatchColour()); });
     connect(GroupBox4, &MixerPanel::colourChosen, this, &TForm1::PickColour);
-    connect(GroupBox4, &MixerPanel::currentColourSet, this, [this](Colour c) { CurrentColor = c; });
+    connect(GroupBox4, &MixerPanel::currentColourSet, this, &TForm1::setCurrentColor);
     connect(Startcolor1, &QAction::triggered, this,
             [this] { GroupBox4->Startcolor1Click(GroupBoxColour->swatchColour()); });
     connect(Endcolor1, &QAction::triggered, this,
@@ -162,22 +173,22 @@ void TForm1::FormCreate()
         services_.dialogs.error(this, e);
     kept_ = s;
 
-    magnifier->setZoom(s.zoom);
+    magnifier_->setZoom(s.zoom);
     GroupBoxColour->setNotation(s.lang);
     GroupBox1->setStored(s.gradientLeft, s.gradientRight, s.gradientStep);
     // The mixer's sliders that move make their colour the current one, until the
     // stored current colour follows.
     if (const auto c =
             GroupBox4->load({s.mixerFirst, s.mixerSecond, s.mixerColorFont, {s.RL, s.GL, s.BL, s.RR, s.GR, s.BR}}))
-        CurrentColor = *c;
+        setCurrentColor(*c);
     StayOnTop = s.top;
     ToolButton23->setChecked(StayOnTop);
     GroupBoxColour->setSwatchColour(s.color);
-    CurrentColor = s.color;
+    setCurrentColor(s.color);
     placeAt(QPoint(s.formLeft, s.formTop));
 
     GroupBox2->showFirstPalette();
-    magnifier->setZoomLabel();
+    magnifier_->setZoomLabel();
     GroupBox1->Button3Click();
     GroupBox1->RepaintStrip();
     RefreshColor();
@@ -204,7 +215,7 @@ bool TForm1::FormClose()
     if (!GroupBoxHistory->SaveHistory())
         return false;
     Settings s = kept_;
-    s.zoom = magnifier->zoom();
+    s.zoom = magnifier_->zoom();
     s.color = GroupBoxColour->swatchColour();
     s.lang = GroupBoxColour->notation();
     s.colorName = GroupBoxNames->ItemIndex();
@@ -237,18 +248,32 @@ bool TForm1::saved(bool ok, const QString& failure)
 
 void TForm1::RefreshColor()
 {
-    RefreshGuard = true;
+    setRefreshGuard(true);
     const std::string s = HexOfColor(CurrentColor).substr(3);
     const std::string BB = s.substr(0, 2), GG = s.substr(2, 2), RR = s.substr(4, 2);
     PendingHistoryText = "#" + RR + GG + BB;
+    GroupBoxHistory->setCurrent(CurrentColor, PendingHistoryText);
     GroupBoxColour->showColour(CurrentColor);
-    RefreshGuard = false;
+    setRefreshGuard(false);
 }
 
 void TForm1::PickColour(Colour c)
 {
-    CurrentColor = c;
+    setCurrentColor(c);
     RefreshColor();
+}
+
+void TForm1::setCurrentColor(Colour c)
+{
+    CurrentColor = c;
+    GroupBoxHistory->setCurrent(CurrentColor, PendingHistoryText);
+}
+
+void TForm1::setRefreshGuard(bool on)
+{
+    RefreshGuard = on;
+    GroupBoxColour->setRefreshGuard(on);
+    GroupBox4->setRefreshGuard(on);
 }
 
 void TForm1::ToolButton4Click()

@@ -3,9 +3,14 @@
 // Tavlin's main window: the current colour and its refresh, the tool bar, stay on
 // top, edge snapping, and what the settings store gives at start-up and takes back
 // at close.
+//
+// Its controls and state are private; each control carries its name as its object
+// name ("ToolButton28", "PopupMenu1", "Addtohistory1", "GroupBox1", ...). The
+// groups are panels of their own that hand it colours through their signals.
 
 #include "colour/colour.h"
 #include "platform/services.h"
+#include "widgets/colour_dialog.h"
 #include "window/settings.h"
 
 #include <QColor>
@@ -25,20 +30,6 @@ class Magnifier;
 class PalettePanel;
 class TForm2;
 class TFormRuler;
-
-// The system colour dialog shared by the palette, gradient and mixer buttons. It
-// opens with the colour last confirmed in it (black at first), never with the
-// current colour; a cancel leaves its colour as it was.
-class TColorDialog {
-public:
-    explicit TColorDialog(platform::IDialogs& dialogs) : dialogs_(dialogs) {}
-    tavlin::Colour Color = 0;
-    // True when the user confirmed a colour, which is then in Color.
-    bool Execute(QWidget* parent);
-
-private:
-    platform::IDialogs& dialogs_;
-};
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -72,11 +63,23 @@ public:
     // Sets CurrentColor and refreshes: what every picker ends with.
     void PickColour(tavlin::Colour c);
 
+    // What the window holds now: CurrentColor, the history text its last refresh
+    // left (PendingHistoryText) and whether the ruler is switched on (RulerShown).
+    tavlin::Colour currentColour() const { return CurrentColor; }
+    const std::string& pendingHistoryText() const { return PendingHistoryText; }
+    bool rulerShown() const { return RulerShown; }
+
 Q_SIGNALS:
     // The window was closed; the program ends with it.
     void closed();
 
-public:
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
     // State.
     tavlin::Colour CurrentColor = 0;
     bool RefreshGuard = false;
@@ -107,26 +110,23 @@ public:
     QAction* Addtohistory1;
     QAction* Invertcolor1;
 
-    Magnifier* magnifier;
+    Magnifier* magnifier_;  // the group "Лупа" with the eyedropper
     PalettePanel* GroupBox2;
     GradientPanel* GroupBox1;  // "Градиент"
     MixerPanel* GroupBox4;  // "Color Mixer"
     HistoryPanel* GroupBoxHistory;  // "История"
     NamesPanel* GroupBoxNames;  // "Цвет по именам"
 
-protected:
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
     // Reports a failed save of the settings with the file's path.
     bool saved(bool ok, const QString& failure);
     // Puts the window's outer frame at its stored place `pos`: brought back onto the
     // nearest screen where its title bar lies off every one, edges snapped.
     void placeAt(QPoint pos);
     void applyStayOnTop();
+    // CurrentColor := c, told to the history, whose add takes it.
+    void setCurrentColor(tavlin::Colour c);
+    // RefreshGuard := on, told to the groups whose handlers it stops.
+    void setRefreshGuard(bool on);
 
     platform::Services services_;
     const tavlin::SettingsStore& store_;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <string>
+#include <utility>
 
 using tavlin::Colour;
 using tavlin::MakeColour;
@@ -87,11 +88,11 @@ TEST_F(PanelsForm, FactoryStartListsBlackAndWhiteAndMixesGrey)
     EXPECT_EQ(stripPixel(0), qRgb(0, 0, 0));
     EXPECT_EQ(stripPixel(111), qRgb(152, 152, 152));
     EXPECT_EQ(stripPixel(185), qRgb(255, 255, 255));
-    EXPECT_EQ(f.GroupBox4->state().start, 0u);
-    EXPECT_EQ(f.GroupBox4->state().end, 0x00FFFFFFu);
+    EXPECT_EQ(GroupBox4->state().start, 0u);
+    EXPECT_EQ(GroupBox4->state().end, 0x00FFFFFFu);
     EXPECT_EQ(StaticText15->background(), 0x007F7F7Fu);
     EXPECT_EQ(StaticText15->textColour(), 0u);
-    EXPECT_EQ(f.CurrentColor, 0u);
+    EXPECT_EQ(f.currentColour(), 0u);
     EXPECT_EQ(code(), "#000000");
     EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
@@ -101,8 +102,8 @@ TEST_F(PanelsForm, StoredKeysReachBothGroupsAndTheStoredColourStaysCurrent)
     writeIni("[Color]\nColor=$00FF901E\n[Gradient]\nLeft=$000000FF\nRight=$00FF0000\nStep=4\n"
              "[Mixer]\nFirst=$00010203\nSecond=$00FFFFFF\nColorFont=$000000FF\nRL=255\nGL=0\nBL=0\n");
     TForm1& f = run();
-    EXPECT_EQ(f.GroupBox1->leftColour(), 0x000000FFu);
-    EXPECT_EQ(f.GroupBox1->rightColour(), 0x00FF0000u);
+    EXPECT_EQ(GroupBox1->leftColour(), 0x000000FFu);
+    EXPECT_EQ(GroupBox1->rightColour(), 0x00FF0000u);
     EXPECT_EQ(SpinEdit->text(), QStringLiteral("4"));
     // Start-up decomposes before it paints the strip, from the stored colours.
     EXPECT_EQ(items(), (QStringList{"#FF0000", "#AA0055", "#5500AA", "#0000FF"}));
@@ -110,11 +111,11 @@ TEST_F(PanelsForm, StoredKeysReachBothGroupsAndTheStoredColourStaysCurrent)
     EXPECT_EQ(stripPixel(0), qRgb(255, 0, 0));
     EXPECT_EQ(stripPixel(185), qRgb(0, 0, 255));
     // Green and blue moved from 255: the start colour is its sliders' colour.
-    EXPECT_EQ(f.GroupBox4->state().start, MakeColour(255, 0, 0));
+    EXPECT_EQ(GroupBox4->state().start, MakeColour(255, 0, 0));
     EXPECT_EQ(StaticText15->background(), MakeColour(255, 127, 127));
     EXPECT_EQ(StaticText15->textColour(), 0x000000FFu);
     // The sliders made their colour current; the stored colour came after them.
-    EXPECT_EQ(f.CurrentColor, 0x00FF901Eu);
+    EXPECT_EQ(f.currentColour(), 0x00FF901Eu);
     EXPECT_EQ(code(), "#1E90FF");
 
     ASSERT_TRUE(f.FormClose());
@@ -135,7 +136,7 @@ TEST_F(PanelsForm, WhatTheUserSetIsSavedAtCloseAndBackAtTheNextStart)
     QTest::keyClicks(SpinEdit, QStringLiteral("9"));
     TrackBar5->setValue(40);
     TrackBar8->setValue(60);
-    f.GroupBox4->extcolor2Click(0x00ABCDEF);
+    GroupBox4->extcolor2Click(0x00ABCDEF);
     ASSERT_TRUE(f.FormClose());
     const QByteArray ini = readIni();
     EXPECT_TRUE(ini.contains("[Gradient]\nLeft=$00332211\nRight=$00FFFFFF\nStep=9\n")) << ini.constData();
@@ -143,15 +144,15 @@ TEST_F(PanelsForm, WhatTheUserSetIsSavedAtCloseAndBackAtTheNextStart)
                              "RR=60\nGR=255\nBR=255\n"))
         << ini.constData();
 
-    const tavlin::MixerState mixer = f.GroupBox4->state();
+    const tavlin::MixerState mixer = GroupBox4->state();
     ruler.reset();
     about.reset();
     form.reset();
-    TForm1& again = run();
-    EXPECT_EQ(again.GroupBox1->leftColour(), 0x00332211u);
+    run();
+    EXPECT_EQ(GroupBox1->leftColour(), 0x00332211u);
     EXPECT_EQ(SpinEdit->text(), QStringLiteral("9"));
     EXPECT_EQ(ComboBox3->count(), 9);
-    EXPECT_EQ(again.GroupBox4->state(), mixer);
+    EXPECT_EQ(GroupBox4->state(), mixer);
 }
 
 struct HeldCase {
@@ -173,10 +174,10 @@ TEST_P(PanelsHeld, StoredValuesOutOfRangeAreHeldByTheirControls)
 {
     const HeldCase& c = GetParam();
     writeIni(c.ini);
-    TForm1& f = run();
+    run();
     EXPECT_EQ(SpinEdit->text(), QLatin1String(c.step));
     EXPECT_EQ(ComboBox3->count(), c.items);
-    const tavlin::MixerSettings saved = f.GroupBox4->saved();
+    const tavlin::MixerSettings saved = GroupBox4->saved();
     EXPECT_EQ(saved.sliders, c.sliders);
     EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
@@ -196,7 +197,7 @@ TEST_F(PanelsForm, AMixerSliderSetsTheCurrentColourButTheViewsWaitForTheNextRefr
 {
     TForm1& f = run();
     TrackBar5->setValue(200);
-    EXPECT_EQ(f.CurrentColor, MakeColour(200, 0, 0));
+    EXPECT_EQ(f.currentColour(), MakeColour(200, 0, 0));
     EXPECT_EQ(code(), "#000000");
     EXPECT_EQ(Panel1->Color(), 0u);
     EXPECT_EQ(TrackBar1->value(), 0);
@@ -209,18 +210,23 @@ TEST_F(PanelsForm, AMixerSliderSetsTheCurrentColourButTheViewsWaitForTheNextRefr
 TEST_F(PanelsForm, UnderTheRefreshGuardAMixerSliderLeavesTheCurrentColour)
 {
     TForm1& f = run();
+    // A slider moved from the refresh's write of the code field moves while the
+    // refresh guard is up.
+    bool nested = false;
+    QObject::connect(EditColor, &QLineEdit::textChanged, EditColor, [&] {
+        if (std::exchange(nested, true))
+            return;
+        TrackBar6->setValue(99);
+    });
     f.PickColour(0x00112233);
-    f.RefreshGuard = true;
-    TrackBar6->setValue(99);
-    f.RefreshGuard = false;
-    EXPECT_EQ(f.CurrentColor, 0x00112233u);
-    EXPECT_EQ(f.GroupBox4->state().start, 0u);
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(f.currentColour(), 0x00112233u);
+    EXPECT_EQ(GroupBox4->state().start, 0u);
     EXPECT_EQ(TrackBar6->value(), 99);
 }
 
 struct MenuCase {
-    const char* name;
-    QAction* TForm1::*item;
+    const char* name;  // the item's object name
 };
 
 void PrintTo(const MenuCase& c, std::ostream* os)
@@ -237,28 +243,24 @@ TEST_P(PanelsMenu, ItemTakesTheSwatchColour)
     TForm1& f = run();
     f.PickColour(0x00336699);
     TrackBar8->setValue(0);  // CurrentColor becomes the end colour, #00FFFF
-    ASSERT_EQ(f.CurrentColor, MakeColour(0, 255, 255));
-    (f.*GetParam().item)->trigger();
+    ASSERT_EQ(f.currentColour(), MakeColour(0, 255, 255));
+    control<QAction>(GetParam().name)->trigger();
     const std::string name = GetParam().name;
     if (name == "N2")
-        EXPECT_EQ(f.GroupBox1->leftColour(), 0x00336699u);
+        EXPECT_EQ(GroupBox1->leftColour(), 0x00336699u);
     else if (name == "N3")
-        EXPECT_EQ(f.GroupBox1->rightColour(), 0x00336699u);
+        EXPECT_EQ(GroupBox1->rightColour(), 0x00336699u);
     else if (name == "Startcolor1")
-        EXPECT_EQ(f.GroupBox4->state().start, 0x00336699u);
+        EXPECT_EQ(GroupBox4->state().start, 0x00336699u);
     else if (name == "Endcolor1")
-        EXPECT_EQ(f.GroupBox4->state().end, 0x00336699u);
+        EXPECT_EQ(GroupBox4->state().end, 0x00336699u);
     else
         EXPECT_EQ(StaticText15->textColour(), 0x00336699u);
     EXPECT_EQ(code(), "#996633") << "no item refreshes";
 }
 
 const MenuCase kMenu[] = {
-    {"N2", &TForm1::N2},
-    {"N3", &TForm1::N3},
-    {"Startcolor1", &TForm1::Startcolor1},
-    {"Endcolor1", &TForm1::Endcolor1},
-    {"extcolor2", &TForm1::extcolor2},
+    {"N2"}, {"N3"}, {"Startcolor1"}, {"Endcolor1"}, {"extcolor2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Items, PanelsMenu, ::testing::ValuesIn(kMenu),
@@ -274,7 +276,7 @@ TEST_F(PanelsForm, GroupsHandTheirColoursToTheCodeField)
     QTest::mouseClick(Button3, Qt::LeftButton);
     choose(ComboBox3, 3);
     EXPECT_EQ(code(), "#BDBDBD");
-    EXPECT_EQ(f.CurrentColor, 0x00BDBDBDu);
+    EXPECT_EQ(f.currentColour(), 0x00BDBDBDu);
 
     // A release on the strip: the screen's pixel under the pointer.
     fakes.screen.fill(QRect(500, 500, 10, 10), MakeColour(0x12, 0x34, 0x56));
@@ -294,8 +296,8 @@ TEST_F(PanelsForm, GroupsHandTheirColoursToTheCodeField)
 
 TEST_F(PanelsForm, GroupCaptionsAreBoldAndTheControlsKeepTheWindowFont)
 {
-    TForm1& f = run();
-    for (QGroupBox* g : {static_cast<QGroupBox*>(f.GroupBox1), static_cast<QGroupBox*>(f.GroupBox4)}) {
+    run();
+    for (QGroupBox* g : {static_cast<QGroupBox*>(GroupBox1), static_cast<QGroupBox*>(GroupBox4)}) {
         EXPECT_TRUE(g->font().bold()) << g->title().toStdString();
         EXPECT_EQ(g->font().family(), QStringLiteral("Verdana"));
     }

@@ -5,7 +5,7 @@
 #include "gradient/gradient_panel.h"
 
 #include "fake_services.h"
-#include "window/Unit1.h"  // TColorDialog
+#include "widgets/colour_dialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(HistoryForm, ToolBarButtonsHaveTheirHintsInOrder)
 {
-    TForm1& f = run();
+    run();
     EXPECT_EQ(ComboBox1->toolTip(), "История");
     EXPECT_EQ(ComboBox1->parentWidget()->geometry(), QRect(4, 440, 201, 73));
     EXPECT_EQ(ComboBox1->geometry(), QRect(4, 16, 192, 22));
@@ -74,7 +74,7 @@ TEST_F(HistoryForm, ToolBarButtonsHaveTheirHintsInOrder)
         x = inOrder[i]->x() + inOrder[i]->width();
     }
     EXPECT_LE(x, 193);
-    EXPECT_EQ(f.Addtohistory1->text(), "Добавить в историю");
+    EXPECT_EQ(Addtohistory1->text(), "Добавить в историю");
 }
 
 TEST_F(HistoryForm, AddAppendsTheCurrentCodeUnselectedAndTheCloseWritesIt)
@@ -92,7 +92,7 @@ TEST_F(HistoryForm, AddAppendsTheCurrentCodeUnselectedAndTheCloseWritesIt)
     EXPECT_EQ(code(), "#1E90FF");
 
     f.PickColour(tavlin::MakeColour(255, 0, 0));
-    f.Addtohistory1->trigger();
+    Addtohistory1->trigger();
     EXPECT_EQ(items(), (QStringList{"#1E90FF", "#1E90FF", "#FF0000"}));
     EXPECT_EQ(ComboBox1->currentIndex(), -1);
 
@@ -125,7 +125,7 @@ TEST_P(HistoryLimit, AddRefusesSilentlyOnceFull)
     ASSERT_EQ(ComboBox1->count(), c.loaded);
     auto add = [&](bool fromMenu) {
         if (fromMenu)
-            f.Addtohistory1->trigger();
+            Addtohistory1->trigger();
         else
             click(ToolButton20);
     };
@@ -228,7 +228,7 @@ TEST_F(HistoryForm, UpAndDownMoveOnlyTheSelection)
     }
     EXPECT_EQ(activated.count(), 0);
     EXPECT_EQ(code(), "#1E90FF");
-    EXPECT_EQ(f.CurrentColor, 0x00FF901Eu);
+    EXPECT_EQ(f.currentColour(), 0x00FF901Eu);
 }
 
 TEST_F(HistoryForm, PickingALowerCaseEntryMakesItCurrentAndTheFileKeepsItsText)
@@ -240,7 +240,7 @@ TEST_F(HistoryForm, PickingALowerCaseEntryMakesItCurrentAndTheFileKeepsItsText)
 
     choose(ComboBox1, 0);
     EXPECT_EQ(ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(f.CurrentColor, 0x00FF901Eu);
+    EXPECT_EQ(f.currentColour(), 0x00FF901Eu);
     EXPECT_EQ(code(), "#1E90FF");
     EXPECT_EQ(TrackBar1->value(), 30);
     EXPECT_EQ(TrackBar2->value(), 144);

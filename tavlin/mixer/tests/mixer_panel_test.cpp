@@ -5,7 +5,7 @@
 #include "mixer/mixer_panel.h"
 
 #include "fake_services.h"
-#include "window/Unit1.h"  // TColorDialog
+#include "widgets/colour_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +61,6 @@ protected:
     platform::FakeServices fakes;
     FontRecordingDialogs dialogs{fakes.dialogs};
     TColorDialog ColorDialog1{fakes.dialogs};
-    bool RefreshGuard = false;
     QWidget form;
     MixerPanel* panel = nullptr;
     std::vector<Colour> chosen;  // colourChosen: the current colour and a refresh
@@ -79,7 +78,7 @@ protected:
     void SetUp() override
     {
         form.resize(410, 597);
-        panel = new MixerPanel(&form, dialogs, ColorDialog1, RefreshGuard);
+        panel = new MixerPanel(&form, dialogs, ColorDialog1);
         QObject::connect(panel, &MixerPanel::colourChosen, [this](Colour c) { chosen.push_back(c); });
         QObject::connect(panel, &MixerPanel::currentColourSet, [this](Colour c) { current.push_back(c); });
         find(Button5, "Button5");
@@ -210,10 +209,10 @@ TEST_F(MixerTest, ASliderOutsideTheGuardMakesItsColourCurrentWithoutARefresh)
 TEST_F(MixerTest, AGuardedSliderMovesAloneAndTheNextMoveTakesItIn)
 {
     startFactory();
-    RefreshGuard = true;
+    panel->setRefreshGuard(true);
     start[1]->setValue(100);
     end[0]->setValue(50);
-    RefreshGuard = false;
+    panel->setRefreshGuard(false);
     EXPECT_TRUE(current.empty());
     EXPECT_TRUE(chosen.empty());
     EXPECT_EQ(start[1]->value(), 100);

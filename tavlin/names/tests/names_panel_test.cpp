@@ -72,7 +72,7 @@ TEST_P(NamesChoice, MakesTheColourCurrentAndTheCloseWritesTheIndex)
     TForm1& f = run();
     chooseName(c.colour);
     EXPECT_EQ(code(), QString::fromLatin1(c.code));
-    EXPECT_EQ(Panel1->Color(), f.CurrentColor);
+    EXPECT_EQ(Panel1->Color(), f.currentColour());
     EXPECT_EQ(ER->text().toInt(), TrackBar1->value());
 
     f.close();

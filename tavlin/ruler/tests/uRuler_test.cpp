@@ -41,6 +41,20 @@ std::string rowName(const Info& info)
     return info.param.name;
 }
 
+// The ruler's menu and its items, found by their names.
+QMenu* rulerMenu(const TFormRuler& r)
+{
+    auto* menu = r.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    EXPECT_NE(menu, nullptr);
+    return menu;
+}
+QAction* rulerItem(const TFormRuler& r, const char* name)
+{
+    auto* item = r.findChild<QAction*>(QLatin1String(name));
+    EXPECT_NE(item, nullptr) << "no item " << name;
+    return item;
+}
+
 // A ruler of its own on fake services, with its settings in a folder of its own.
 class RulerFixture : public ::testing::Test {
 protected:
@@ -189,7 +203,7 @@ TEST_F(RulerHandles, WidthHandleDragFollowsThePointerDownToTheLimit)
     EXPECT_EQ(r.width(), 400);
 
     press(Panel1, globalCentre(Panel1));
-    EXPECT_TRUE(r.SizeDragging);
+    EXPECT_TRUE(r.sizeDragging());
     drag(Panel1, QPoint(750, y));
     EXPECT_EQ(r.geometry(), QRect(100, 80, 650, 300));
     drag(Panel1, QPoint(900, y + 200));  // off the scale, the height stays
@@ -201,7 +215,7 @@ TEST_F(RulerHandles, WidthHandleDragFollowsThePointerDownToTheLimit)
     drag(Panel1, QPoint(401, y));
     EXPECT_EQ(r.width(), 301);
     release(Panel1, QPoint(401, y));
-    EXPECT_FALSE(r.SizeDragging);
+    EXPECT_FALSE(r.sizeDragging());
 
     drag(Panel1, QPoint(600, y), Qt::NoButton);
     EXPECT_EQ(r.width(), 301);
@@ -220,7 +234,7 @@ TEST_F(RulerHandles, HeightHandleDragFollowsThePointerDownToTheLimit)
     drag(Panel, QPoint(x, 333));
     release(Panel, QPoint(x, 333));
     EXPECT_EQ(r.geometry(), QRect(100, 80, 400, 253));
-    EXPECT_FALSE(r.SizeDragging);
+    EXPECT_FALSE(r.sizeDragging());
 }
 
 // A right press on a handle does not start a drag.
@@ -230,7 +244,7 @@ TEST_F(RulerHandles, RightButtonDoesNotDrag)
     press(Panel1, globalCentre(Panel1), Qt::RightButton);
     drag(Panel1, QPoint(800, 100), Qt::RightButton);
     release(Panel1, QPoint(800, 100), Qt::RightButton);
-    EXPECT_FALSE(r.SizeDragging);
+    EXPECT_FALSE(r.sizeDragging());
     EXPECT_EQ(r.width(), 400);
 }
 
@@ -349,23 +363,23 @@ TEST_F(RulerMenu, RightClickOpensTheTenItems)
     TFormRuler& r = make(QRect(100, 80, 400, 300));
     QContextMenuEvent cut(QContextMenuEvent::Mouse, QPoint(200, 150), r.mapToGlobal(QPoint(200, 150)));
     QCoreApplication::sendEvent(&r, &cut);
-    EXPECT_FALSE(r.PopupMenu1->isVisible());
+    EXPECT_FALSE(rulerMenu(r)->isVisible());
 
     const QPoint at = r.mapToGlobal(QPoint(150, 30));
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(150, 30), at);
     QCoreApplication::sendEvent(&r, &click);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.PopupMenu1->isVisible(); }, 1000));
-    EXPECT_EQ(r.PopupMenu1->pos(), at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rulerMenu(r)->isVisible(); }, 1000));
+    EXPECT_EQ(rulerMenu(r)->pos(), at);
 
     QStringList shown;
-    for (const QAction* a : r.PopupMenu1->actions())
+    for (const QAction* a : rulerMenu(r)->actions())
         shown << a->objectName() + ":" + (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(shown,
               QStringList({"Y1:В ноль по вертикали", "X1:В ноль по горизонтали", "X0Y01:В ноль", "N1:В ширину экрана",
                            "N2:В высоту экрана", "N5:Во весь экран", "N7:-", "N6:Поверх всех", "N3:-", "N4:Закрыть"}));
-    EXPECT_TRUE(r.N6->isCheckable());
-    EXPECT_TRUE(r.N6->isChecked());  // "Always" defaults to 1
-    r.PopupMenu1->hide();
+    EXPECT_TRUE(rulerItem(r, "N6")->isCheckable());
+    EXPECT_TRUE(rulerItem(r, "N6")->isChecked());  // "Always" defaults to 1
+    rulerMenu(r)->hide();
 }
 
 struct CommandCase {
@@ -400,7 +414,7 @@ TEST_P(RulerCommands, PlaceTheRulerOnThePrimaryScreen)
     const CommandCase& c = GetParam();
     fakes.screen.setMonitors(c.monitors);
     TFormRuler& r = make(QRect(1500, 200, 400, 300));
-    auto* item = r.PopupMenu1->findChild<QAction*>(QLatin1String(c.item));
+    auto* item = rulerMenu(r)->findChild<QAction*>(QLatin1String(c.item));
     ASSERT_NE(item, nullptr);
     item->trigger();
     EXPECT_EQ(r.geometry(), c.after);
@@ -418,10 +432,10 @@ TEST_F(RulerMenu, StayOnTopFromTheCheckMarkAtOnceAndOnEveryShowing)
 {
     TFormRuler& r = make();
     EXPECT_TRUE(fakes.placement.stayOnTop(&r));
-    r.N6->trigger();
+    rulerItem(r, "N6")->trigger();
     EXPECT_FALSE(r.always());
     EXPECT_FALSE(fakes.placement.stayOnTop(&r));
-    r.N6->trigger();
+    rulerItem(r, "N6")->trigger();
     EXPECT_TRUE(fakes.placement.stayOnTop(&r));
 
     r.hide();
@@ -452,49 +466,49 @@ TEST_F(RulerAndMainWindow, CloseReleasesTheButtonAndWritesNothing)
     TForm1& f = start();
     for (const bool byWindowManager : {false, true}) {
         SCOPED_TRACE(byWindowManager ? "window manager" : "menu");
-        f.ToolButton28->click();
+        ToolButton28->click();
         ASSERT_TRUE(ruler->isVisible());
         QSignalSpy closed(ruler.get(), &TFormRuler::closeCommand);
         ruler->setGeometry(10, 20, 500, 400);
         if (byWindowManager)
             ruler->close();
         else
-            ruler->N4->trigger();
+            rulerItem(*ruler, "N4")->trigger();
         EXPECT_EQ(closed.count(), 1);
         EXPECT_FALSE(ruler->isVisible());
-        EXPECT_FALSE(f.RulerShown);
-        EXPECT_FALSE(f.ToolButton28->isChecked());
+        EXPECT_FALSE(f.rulerShown());
+        EXPECT_FALSE(ToolButton28->isChecked());
         EXPECT_EQ(readIni(), stored);
     }
-    f.ToolButton28->click();
+    ToolButton28->click();
     EXPECT_TRUE(ruler->isVisible());
-    EXPECT_TRUE(f.ToolButton28->isChecked());
+    EXPECT_TRUE(ToolButton28->isChecked());
 }
 
 // Reopened after "Закрыть", the ruler stands where the button last hid it, not where
 // "Закрыть" left it.
 TEST_F(RulerAndMainWindow, ReopensWithTheGeometryOfTheLastHideNotOfClose)
 {
-    TForm1& f = start();
-    f.ToolButton28->click();
+    start();
+    ToolButton28->click();
     EXPECT_EQ(ruler->geometry(), QRect(0, 0, 200, 200));
     for (int i = 0; i < 30; ++i) {
         key(ruler.get(), Qt::Key_Right);
         key(ruler.get(), Qt::Key_Down);
         key(ruler.get(), Qt::Key_PageDown);
     }
-    f.ToolButton28->click();  // hidden by the button: written
+    ToolButton28->click();  // hidden by the button: written
     EXPECT_TRUE(readIni().contains("[Ruler]\nTop=30\nLeft=30\nHeight=200\nWidth=230\nAlways=1\n"))
         << readIni().constData();
 
-    f.ToolButton28->click();
+    ToolButton28->click();
     EXPECT_EQ(ruler->geometry(), QRect(30, 30, 230, 200));
     ruler->findChild<QAction*>(QStringLiteral("N5"))->trigger();
-    ruler->N6->trigger();
+    rulerItem(*ruler, "N6")->trigger();
     ASSERT_EQ(ruler->geometry(), QRect(0, 0, 1280, 1024));
-    ruler->N4->trigger();
+    rulerItem(*ruler, "N4")->trigger();
 
-    f.ToolButton28->click();
+    ToolButton28->click();
     EXPECT_EQ(ruler->geometry(), QRect(30, 30, 230, 200));
     EXPECT_TRUE(ruler->always());
     EXPECT_TRUE(fakes.placement.stayOnTop(ruler.get()));
@@ -504,11 +518,11 @@ TEST_F(RulerAndMainWindow, ReopensWithTheGeometryOfTheLastHideNotOfClose)
 TEST_F(RulerAndMainWindow, StoredSizeBelowTheLimitOpensAtTheLimit)
 {
     writeIni("[Ruler]\nTop=40\nLeft=50\nHeight=-7\nWidth=120\nAlways=0\n");
-    TForm1& f = start();
-    f.ToolButton28->click();
+    start();
+    ToolButton28->click();
     EXPECT_EQ(ruler->geometry(), QRect(50, 40, 200, 200));
     EXPECT_FALSE(fakes.placement.stayOnTop(ruler.get()));
-    f.ToolButton28->click();
+    ToolButton28->click();
     EXPECT_TRUE(readIni().contains("[Ruler]\nTop=40\nLeft=50\nHeight=200\nWidth=200\nAlways=0\n"))
         << readIni().constData();
 }
@@ -552,11 +566,11 @@ protected:
 
 TEST_P(RulerHugeSizes, OpenAtTheDesktopsSizeOnTheScreen)
 {
-    TForm1& f = startWithStored();
-    f.ToolButton28->click();
+    startWithStored();
+    ToolButton28->click();
     EXPECT_EQ(ruler->geometry(), GetParam().shown);
     EXPECT_EQ(ruler->frameGeometry(), GetParam().shown);
-    f.ToolButton28->click();
+    ToolButton28->click();
     EXPECT_TRUE(readIni().contains(shown())) << readIni().constData();
 }
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_fixture.h"
 
-#include "pick/magnifier.h"
-
 #include <QAction>
 #include <QLabel>
 #include <QClipboard>
 #include <cstdlib>
+#include <utility>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSlider>
 
 using tavlin::MakeColour;
 
@@ -48,7 +48,7 @@ TEST_F(TForm1Start, MissingFileGivesDefaultsAndTheFirstCloseWritesTheFactoryFile
     EXPECT_EQ(code(), "#000000");
     EXPECT_EQ(ComboBox->currentIndex(), 0);
     EXPECT_EQ(framePos(), QPoint(100, 100));
-    EXPECT_FALSE(f.ToolButton23->isChecked());
+    EXPECT_FALSE(ToolButton23->isChecked());
     ASSERT_EQ(fakes.placement.calls.size(), 1u);
     EXPECT_FALSE(fakes.placement.calls[0].onTop);
     EXPECT_TRUE(f.isVisible());
@@ -67,7 +67,7 @@ TEST_F(TForm1Start, RestoresColourNotationPositionAndStayOnTop)
     EXPECT_EQ(TrackBar2->value(), 144);
     EXPECT_EQ(TrackBar3->value(), 255);
     EXPECT_EQ(Panel1->Color(), 0x00FF901Eu);
-    EXPECT_TRUE(f.ToolButton23->isChecked());
+    EXPECT_TRUE(ToolButton23->isChecked());
     EXPECT_TRUE(fakes.placement.stayOnTop(&f));
     EXPECT_EQ(framePos(), QPoint(240, 150));
 
@@ -109,8 +109,8 @@ class TForm1BadFile : public FormFixture, public ::testing::WithParamInterface<B
 TEST_P(TForm1BadFile, ValuesAreHeldByTheirControls)
 {
     writeIni(GetParam().ini);
-    TForm1& f = start();
-    EXPECT_EQ(f.magnifier->zoom(), GetParam().zoom);
+    start();
+    EXPECT_EQ(control<QSlider>("TrackBar4")->value(), GetParam().zoom);
     EXPECT_EQ(ComboBox->currentIndex(), GetParam().lang);
     EXPECT_EQ(code(), GetParam().code);
     EXPECT_TRUE(fakes.dialogs.shown.empty());
@@ -138,7 +138,7 @@ TEST_F(TForm1Start, NonIntegerColourKeysShowTheMessageKeepTheDefaultAndStartUpGo
               (std::vector<QString>{"'white' is not a valid integer value", "'zzz' is not a valid integer value"}));
     EXPECT_EQ(code(), "#000000");
     EXPECT_EQ(framePos(), QPoint(300, 120));
-    EXPECT_TRUE(f.ToolButton23->isChecked());
+    EXPECT_TRUE(ToolButton23->isChecked());
     ASSERT_TRUE(f.FormClose());
     EXPECT_TRUE(readIni().contains("Color=$00000000\n"));
     EXPECT_TRUE(readIni().contains("Right=$00FFFFFF\n"));
@@ -219,11 +219,19 @@ using TForm1Refresh = FormFixture;
 TEST_F(TForm1Refresh, GuardStopsTheSliderHandler)
 {
     TForm1& f = start();
-    f.RefreshGuard = true;
-    TrackBar1->setValue(99);
-    f.RefreshGuard = false;
-    EXPECT_EQ(f.CurrentColor, 0u);
-    EXPECT_EQ(ER->text(), "0");
+    // The refresh writes the code field after the sliders and boxes: a slider moved
+    // from there moves while the guard is up.
+    bool nested = false;
+    QObject::connect(EditColor, &QLineEdit::textChanged, EditColor, [&] {
+        if (std::exchange(nested, true))
+            return;
+        TrackBar1->setValue(99);
+    });
+    f.PickColour(0x00112233);
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(f.currentColour(), 0x00112233u);
+    EXPECT_EQ(TrackBar1->value(), 99);
+    EXPECT_EQ(ER->text(), "51");
 }
 
 TEST_F(TForm1Refresh, SlidersFireOnlyOnChangeAndEqualTextsAreLeftAlone)
@@ -246,11 +254,11 @@ TEST_F(TForm1Refresh, MovingASliderRefreshesEveryView)
 {
     TForm1& f = start();
     TrackBar2->setValue(128);
-    EXPECT_EQ(f.CurrentColor, MakeColour(0, 128, 0));
+    EXPECT_EQ(f.currentColour(), MakeColour(0, 128, 0));
     EXPECT_EQ(EG->text(), "128");
     EXPECT_EQ(code(), "#008000");
     EXPECT_EQ(Panel1->Color(), MakeColour(0, 128, 0));
-    EXPECT_EQ(f.PendingHistoryText, "#008000");
+    EXPECT_EQ(f.pendingHistoryText(), "#008000");
 }
 
 TEST_F(TForm1Refresh, HighByteReachesDelphiAndTheSwatchOnly)
@@ -263,7 +271,7 @@ TEST_F(TForm1Refresh, HighByteReachesDelphiAndTheSwatchOnly)
     EXPECT_EQ(TrackBar2->value(), 3);
     EXPECT_EQ(TrackBar3->value(), 2);
     EXPECT_EQ(Panel1->Color(), 0x01020304u);
-    EXPECT_EQ(f.PendingHistoryText, "#040302");
+    EXPECT_EQ(f.pendingHistoryText(), "#040302");
     ComboBox->setCurrentIndex(0);
     Q_EMIT ComboBox->activated(0);
     EXPECT_EQ(code(), "#040302");
@@ -331,10 +339,10 @@ TEST_F(TForm1Typing, AnEmptyNeighbourShowsTheConversionErrorAndKeepsTheColour)
     f.PickColour(MakeColour(10, 20, 30));
     erase(EG);  // 20, then 2 (read), then empty (not read)
     EXPECT_TRUE(fakes.dialogs.shown.empty());
-    EXPECT_EQ(f.CurrentColor, MakeColour(10, 2, 30));
+    EXPECT_EQ(f.currentColour(), MakeColour(10, 2, 30));
     type(ER, "5");
     EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>{"'' is not a valid integer value"});
-    EXPECT_EQ(f.CurrentColor, MakeColour(10, 2, 30));
+    EXPECT_EQ(f.currentColour(), MakeColour(10, 2, 30));
     EXPECT_EQ(code(), "#0A021E");
     EXPECT_EQ(ER->text(), "105");
 }
@@ -345,7 +353,7 @@ TEST_F(TForm1Typing, APastedNonIntegerIsReportedWithItsText)
     EB->setText("1,5");
     type(ER, "9");
     EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>{"'1,5' is not a valid integer value"});
-    EXPECT_EQ(f.CurrentColor, 0u);
+    EXPECT_EQ(f.currentColour(), 0u);
 }
 
 struct SliderEditCase {
@@ -369,7 +377,7 @@ TEST_P(TForm1Edits, MovesTheSliders)
     QTest::mouseClick(f.findChild<QToolButton*>(QLatin1String(GetParam().button)), Qt::LeftButton);
     EXPECT_EQ(TrackBar1->value(), GetParam().expected);
     EXPECT_EQ(TrackBar2->value(), GetParam().expected);
-    EXPECT_EQ(tavlin::Red(f.CurrentColor), GetParam().expected);
+    EXPECT_EQ(tavlin::Red(f.currentColour()), GetParam().expected);
     EXPECT_EQ(ER->text(), QString::number(GetParam().expected));
 }
 
@@ -397,13 +405,13 @@ TEST_F(TForm1Refresh, InvertUsesTheSwatchAndDropsTheHighByte)
 {
     TForm1& f = start();
     f.PickColour(0x01FFFFFFu);
-    f.Invertcolor1->trigger();
-    EXPECT_EQ(f.CurrentColor, 0u);
+    Invertcolor1->trigger();
+    EXPECT_EQ(f.currentColour(), 0u);
     EXPECT_EQ(Panel1->Color(), 0u);
     f.PickColour(MakeColour(1, 2, 3));
-    f.Invertcolor1->trigger();
-    f.Invertcolor1->trigger();
-    EXPECT_EQ(f.CurrentColor, MakeColour(1, 2, 3));
+    Invertcolor1->trigger();
+    Invertcolor1->trigger();
+    EXPECT_EQ(f.currentColour(), MakeColour(1, 2, 3));
 }
 
 TEST_F(TForm1Refresh, ColourDialogOpensWithTheLastConfirmedColour)
@@ -426,11 +434,11 @@ using TForm1Frame = FormFixture;
 TEST_F(TForm1Frame, StayOnTopTwiceLeavesItOffAndSavesZero)
 {
     TForm1& f = start();
-    f.ToolButton23->click();
-    EXPECT_TRUE(f.ToolButton23->isChecked());
+    ToolButton23->click();
+    EXPECT_TRUE(ToolButton23->isChecked());
     EXPECT_TRUE(fakes.placement.stayOnTop(&f));
-    f.ToolButton23->click();
-    EXPECT_FALSE(f.ToolButton23->isChecked());
+    ToolButton23->click();
+    EXPECT_FALSE(ToolButton23->isChecked());
     EXPECT_FALSE(fakes.placement.stayOnTop(&f));
     EXPECT_EQ(fakes.placement.calls.size(), 3u);
     ASSERT_TRUE(f.FormClose());
@@ -439,14 +447,14 @@ TEST_F(TForm1Frame, StayOnTopTwiceLeavesItOffAndSavesZero)
 
 TEST_F(TForm1Frame, StayOnTopKeepsTheRulerCheckMarkTheUserSet)
 {
-    TForm1& f = start();
-    f.ToolButton28->click();
-    ruler->N6->trigger();  // cleared by the user
+    start();
+    ToolButton28->click();
+    control<QAction>(*ruler, "N6")->trigger();  // cleared by the user
     ASSERT_FALSE(ruler->always());
-    f.ToolButton23->click();
-    f.ToolButton23->click();
+    ToolButton23->click();
+    ToolButton23->click();
     EXPECT_FALSE(ruler->always());
-    f.ToolButton28->click();
+    ToolButton28->click();
     EXPECT_TRUE(readIni().contains("Always=0\n"));
 }
 
@@ -470,16 +478,16 @@ TEST_F(TForm1Frame, MovesSnapToTheWorkAreaEdges)
 TEST_F(TForm1Frame, StartPositionIsSnappedToo)
 {
     writeIni("[Form]\nLeft=15\nTop=7\n");
-    TForm1& f = start();
+    start();
     EXPECT_EQ(framePos(), QPoint(0, 0));
 }
 
 TEST_F(TForm1Frame, RulerSwitchReadsAndWritesItsBounds)
 {
     TForm1& f = start();
-    f.ToolButton28->click();
-    EXPECT_TRUE(f.RulerShown);
-    EXPECT_TRUE(f.ToolButton28->isChecked());
+    ToolButton28->click();
+    EXPECT_TRUE(f.rulerShown());
+    EXPECT_TRUE(ToolButton28->isChecked());
     EXPECT_TRUE(ruler->isVisible());
     EXPECT_EQ(ruler->rulerSettings(), (tavlin::RulerSettings{0, 0, 200, 200, true}));
     EXPECT_TRUE(fakes.placement.stayOnTop(ruler.get()));
@@ -487,37 +495,37 @@ TEST_F(TForm1Frame, RulerSwitchReadsAndWritesItsBounds)
     ruler->move(300, 250);
     ruler->resize(400, 220);
     ruler->setAlways(false);
-    f.ToolButton28->click();
+    ToolButton28->click();
     EXPECT_FALSE(ruler->isVisible());
     EXPECT_TRUE(readIni().contains("[Ruler]\nTop=250\nLeft=300\nHeight=220\nWidth=400\nAlways=0\n"));
 
     ruler->move(0, 0);
-    f.ToolButton28->click();
+    ToolButton28->click();
     EXPECT_EQ(ruler->rulerSettings(), (tavlin::RulerSettings{250, 300, 220, 400, false}));
 }
 
 TEST_F(TForm1Frame, RulerStoredOffTheScreenComesBackWithItsTopScaleOnIt)
 {
     writeIni("[Ruler]\nTop=-3000\nLeft=5000\nHeight=300\nWidth=400\n");
-    TForm1& f = start();
-    f.ToolButton28->click();
+    start();
+    ToolButton28->click();
     ASSERT_TRUE(ruler->isVisible());
     EXPECT_EQ(ruler->rulerSettings(), (tavlin::RulerSettings{0, 1280 - 400, 300, 400, true}));
-    f.ToolButton28->click();
+    ToolButton28->click();
     EXPECT_TRUE(readIni().contains("[Ruler]\nTop=0\nLeft=880\nHeight=300\nWidth=400\n")) << readIni().constData();
 }
 
 TEST_F(TForm1Frame, RulerClosedByItselfComesBackWithOnePress)
 {
     TForm1& f = start();
-    f.ToolButton28->click();
-    ruler->N4->trigger();
+    ToolButton28->click();
+    control<QAction>(*ruler, "N4")->trigger();
     EXPECT_FALSE(ruler->isVisible());
-    EXPECT_FALSE(f.RulerShown);
-    EXPECT_FALSE(f.ToolButton28->isChecked());
-    f.ToolButton28->click();
+    EXPECT_FALSE(f.rulerShown());
+    EXPECT_FALSE(ToolButton28->isChecked());
+    ToolButton28->click();
     EXPECT_TRUE(ruler->isVisible());
-    EXPECT_TRUE(f.ToolButton28->isChecked());
+    EXPECT_TRUE(ToolButton28->isChecked());
 }
 
 // A right click on the swatch opens its menu where the pointer is; the menu offers
@@ -530,11 +538,11 @@ TEST_F(TForm1Frame, RightClickOnTheSwatchOpensItsMenuAndItInverts)
     const QPoint at = Panel1->mapToGlobal(QPoint(20, 10));
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 10), at);
     QCoreApplication::sendEvent(Panel1, &click);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PopupMenu1->isVisible(); }, 1000));
-    EXPECT_EQ(f.PopupMenu1->pos(), at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PopupMenu1->isVisible(); }, 1000));
+    EXPECT_EQ(PopupMenu1->pos(), at);
 
     QStringList shown;
-    for (QAction* a : f.PopupMenu1->actions()) {
+    for (QAction* a : PopupMenu1->actions()) {
         shown << a->text();
         if (a->menu())
             for (QAction* sub : a->menu()->actions())
@@ -543,9 +551,9 @@ TEST_F(TForm1Frame, RightClickOnTheSwatchOpensItsMenuAndItInverts)
     EXPECT_EQ(shown, (QStringList{"Градиент", "  Левый цвет", "  Правый цвет", "Color Mixer", "  Начальный цвет",
                                   "  Конечный цвет", "  Цвет текста", "Добавить в историю", "Инвертировать цвет"}));
 
-    QTest::keyClick(f.PopupMenu1, Qt::Key_Up);  // from the top round to the last item
-    QTest::keyClick(f.PopupMenu1, Qt::Key_Return);
-    EXPECT_FALSE(f.PopupMenu1->isVisible());
+    QTest::keyClick(PopupMenu1, Qt::Key_Up);  // from the top round to the last item
+    QTest::keyClick(PopupMenu1, Qt::Key_Return);
+    EXPECT_FALSE(PopupMenu1->isVisible());
     EXPECT_EQ(code(), "#FEFDFC");
     EXPECT_EQ(Panel1->Color(), MakeColour(254, 253, 252));
 }
@@ -556,8 +564,8 @@ TEST_F(TForm1Frame, AboutBoxOpensInTheMiddleOfTheMainWindow)
 {
     writeIni("[Form]\nLeft=300\nTop=200\n");
     TForm1& f = start();
-    EXPECT_EQ(f.ToolButton25->toolTip(), "О программе Tavlin Final 1.5");
-    QTest::mouseClick(f.ToolButton25, Qt::LeftButton);
+    EXPECT_EQ(ToolButton25->toolTip(), "О программе Tavlin Final 1.5");
+    QTest::mouseClick(ToolButton25, Qt::LeftButton);
     ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
     const platform::FakeDialogs::Shown& shown = fakes.dialogs.shown[0];
     EXPECT_EQ(shown.kind, "modal");

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A TForm1 built on fake platform services in a folder of its own, with the colour
-// group's controls found by their names.
+// A TForm1 built on fake platform services in a folder of its own, with its
+// controls and the colour group's found by their names.
 
 #include "colour/colour_group.h"
 #include "fake_services.h"
+#include "gradient/gradient_panel.h"
+#include "mixer/mixer_panel.h"
 #include "ruler/uRuler.h"
 #include "test_files.h"
 #include "window/Unit1.h"
@@ -13,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -43,6 +46,16 @@ protected:
     QToolButton* ToolButton9 = nullptr;
     QToolButton* ToolButton11 = nullptr;
     QToolButton* ToolButton13 = nullptr;
+
+    // The main window's own controls and the two groups the tests reach.
+    QToolButton* ToolButton23 = nullptr;  // stay on top
+    QToolButton* ToolButton25 = nullptr;  // about
+    QToolButton* ToolButton28 = nullptr;  // ruler
+    QMenu* PopupMenu1 = nullptr;  // the swatch's menu
+    QAction* Addtohistory1 = nullptr;
+    QAction* Invertcolor1 = nullptr;
+    GradientPanel* GroupBox1 = nullptr;
+    MixerPanel* GroupBox4 = nullptr;
 
     void SetUp() override
     {
@@ -87,6 +100,21 @@ protected:
             QRect(QPoint(x, y) + QPoint(fakes.placement.frame.left(), fakes.placement.frame.top()), form->size()));
     }
 
+    // The control named `name` on `window` (the main window by default); fails the
+    // test when there is none.
+    template <class T>
+    T* control(const QWidget& window, const char* name) const
+    {
+        T* c = window.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(c, nullptr) << "no control " << name;
+        return c;
+    }
+    template <class T>
+    T* control(const char* name) const
+    {
+        return control<T>(*form, name);
+    }
+
 private:
     template <class T>
     void find(T*& control, const char* name)
@@ -109,5 +137,13 @@ private:
         find(ToolButton9, "ToolButton9");
         find(ToolButton11, "ToolButton11");
         find(ToolButton13, "ToolButton13");
+        find(ToolButton23, "ToolButton23");
+        find(ToolButton25, "ToolButton25");
+        find(ToolButton28, "ToolButton28");
+        find(PopupMenu1, "PopupMenu1");
+        find(Addtohistory1, "Addtohistory1");
+        find(Invertcolor1, "Invertcolor1");
+        find(GroupBox1, "GroupBox1");
+        find(GroupBox4, "GroupBox4");
     }
 };
