@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -500,6 +502,40 @@ TEST_F(FrozenTwo, OpeningAgainWhileOpenStartsOverOnTheNewSnapshot)
     EXPECT_NE(desktop->windows()[1], oldSheet.data());
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(desktop->shownBy(first.get()).constBits(), desktop->snapshot().constBits());
+}
+
+// ---- Real monitors at their own scales ----
+
+// Qt's own monitors as platform/tests/frozen_screens.json lays them out on the
+// offscreen platform: A at scale 2, B left of and above it, C at 1.5 to its
+// right. (Run with that file; skipped on a single screen.)
+TEST_F(Frozen, RealScreensEachWindowLandsOnItsMonitorAtItsScale)
+{
+    if (QGuiApplication::screens().size() < 3)
+        GTEST_SKIP() << "needs the three screens of frozen_screens.json";
+    const std::vector<Monitor> monitors = platform::coords::liveMonitors();
+    paintScreen(monitors);
+    make();
+    open();
+    const std::vector<QWidget*> windows = desktop->windows();
+    ASSERT_EQ(windows.size(), monitors.size());
+    QCoreApplication::processEvents();
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        const Monitor& m = monitors[i];
+        QWidget* w = windows[i];
+        SCOPED_TRACE(QGuiApplication::screens().at(int(i))->name().toStdString());
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->screen(), QGuiApplication::screens().at(int(i)));
+        EXPECT_EQ(w->devicePixelRatio(), m.ratio);
+        // What the view paints at its window's own scale: the device pixels.
+        const QImage shown = desktop->view(w)->grab().toImage();
+        ASSERT_EQ(shown.size(), m.device.size());
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                wrong += platform::fromQRgb(shown.pixel(x, y)) != colourOf(m.device.topLeft() + QPoint(x, y));
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 }  // namespace
