@@ -44,7 +44,8 @@ trap cleanup EXIT
 
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS=2
+export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
+export WLR_HEADLESS_OUTPUTS=${SCREEN_WAYLAND_OUTPUTS:-2}  # fewer for a benchmark of its own
 export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland
 unset DISPLAY WAYLAND_DISPLAY
 QT_QPA_PLATFORM=offscreen "$test_bin" --session-files "$work/session"
