@@ -16,14 +16,11 @@ expect_eq "code at start" "#494370" "$(dv_copied)"
 # follows it down to hue 210.
 xdotool mousemove --sync $((DX + 358)) $((DY + 150))
 xdotool mousedown 1
-sleep 0.3
-expect_eq "pointer on the hue row" "$((DX + 358)) $((DY + 43 + 360 - 248))" "$(pointer)"
+expect_soon "pointer on the hue row" "$((DX + 358)) $((DY + 43 + 360 - 248))" pointer
 xdotool mousemove $((DX + 358)) $((DY + 43 + 150))
-sleep 0.3
 xdotool mouseup 1
-sleep 0.3
 expect_eq "code at hue 210" "#435A70" "$(dv_copied)"
-expect_eq "chosen colour shown" "435A70" "$(pixel $((DX + 425)) $((DY + 259)))"
+expect_soon "chosen colour shown" "435A70" pixel $((DX + 425)) $((DY + 259))
 
 # Colour frame: pressed 20, 30 inside it, the pointer goes to the chosen pixel,
 # stays inside the 257 x 257 square however far it is moved, and comes back to
@@ -31,40 +28,34 @@ expect_eq "chosen colour shown" "435A70" "$(pixel $((DX + 425)) $((DY + 259)))"
 sel_x=$((8 + 102)) sel_y=$((43 + 255 - 112))
 xdotool mousemove --sync $((DX + sel_x + 20)) $((DY + sel_y + 30))
 xdotool mousedown 1
-sleep 0.3
-expect_eq "pointer on the chosen pixel" "$((DX + sel_x)) $((DY + sel_y))" "$(pointer)"
+expect_soon "pointer on the chosen pixel" "$((DX + sel_x)) $((DY + sel_y))" pointer
 xdotool mousemove $((DX + 8 + 400)) $((DY + 43 + 400))
-sleep 0.3
-expect_eq "pointer kept at the square's far corner" "$((DX + 8 + 256)) $((DY + 43 + 256))" "$(pointer)"
+expect_soon "pointer kept at the square's far corner" "$((DX + 8 + 256)) $((DY + 43 + 256))" pointer
 xdotool mousemove $((DX - 100)) $((DY + 43 + 64))
-sleep 0.3
-expect_eq "pointer kept at the square's left edge" "$((DX + 8)) $((DY + 43 + 64))" "$(pointer)"
+expect_soon "pointer kept at the square's left edge" "$((DX + 8)) $((DY + 43 + 64))" pointer
 xdotool mousemove $((DX + 8 + 128)) $((DY + 43 + 64))
-sleep 0.3
-expect_eq "pointer free inside the square" "$((DX + 8 + 128)) $((DY + 43 + 64))" "$(pointer)"
+expect_soon "pointer free inside the square" "$((DX + 8 + 128)) $((DY + 43 + 64))" pointer
 xdotool mouseup 1
-sleep 0.3
-expect_eq "pointer back on the pressed point" "$((DX + 8 + 128 + 20)) $((DY + 43 + 64 + 30))" "$(pointer)"
+expect_soon "pointer back on the pressed point" "$((DX + 8 + 128 + 20)) $((DY + 43 + 64 + 30))" pointer
 expect_eq "code after the colour drag" "#5F8FBF" "$(dv_copied)"
 
 # LIG_UP at (56, 1) of the selector's client: one step up, the pointer with it.
 arrow_x=$((DX + 8 + 128 + 1 + 56 + 7)) arrow_y=$((DY + 43 + 64 + 1 + 1 + 7))
 xdotool mousemove --sync "$arrow_x" "$arrow_y"
 xdotool click 1
-sleep 0.3
-expect_eq "pointer carried by the arrow" "$arrow_x $((arrow_y - 1))" "$(pointer)"
+expect_soon "pointer carried by the arrow" "$arrow_x $((arrow_y - 1))" pointer
 expect_eq "code one step lighter" "#6090C0" "$(dv_copied)"
 
 # The title drags the dialog (one pixel right of and below the pressed point).
 xdotool mousemove --sync $((DX + 200)) $((DY + 15))
+old_x=$DX old_y=$DY
+dialog_place() { window_geometry "$DV_WIN"; echo "$WX $WY"; }
 xdotool mousedown 1
 xdotool mousemove --sync $((DX + 150)) $((DY + 65))
-sleep 0.2
+soon_other "the dialog to follow its title" "$old_x $old_y" dialog_place >/dev/null
 xdotool mousemove --sync $((DX + 100)) $((DY + 115))
-sleep 0.3
+expect_soon "dialog following the drag" "$((old_x - 99)) $((old_y + 101))" dialog_place
 xdotool mouseup 1
-sleep 0.3
-old_x=$DX old_y=$DY
 dv_locate
 expect_eq "dialog dragged by its title" "$((old_x - 99)) $((old_y + 101))" "$DX $DY"
 

@@ -27,8 +27,7 @@ expect_eq "bottom-right corner" "$ROOT" "$(pixel $((MX + 114)) $((MY + 104)))"
 dv_mini_click 30 46
 xdotool key ctrl+a BackSpace
 xdotool type --delay 30 '#ff8800'
-sleep 0.3
-expect_eq "swatch after typing #ff8800" "FF8800" "$(dv_swatch)"
+expect_soon "swatch after typing #ff8800" "FF8800" dv_swatch
 expect_eq "code read back" "#ff8800" "$(dv_mini_code)"
 
 # Fuchsia chosen in the palette dialog: #FF00FF, painted 254, 0, 255.
@@ -36,18 +35,17 @@ dv_open_palette
 dv_click 406 304 # the fuchsia quick colour
 dv_click 44 400  # OK
 expect_eq "code of the palette's fuchsia" "#FF00FF" "$(dv_result)"
-expect_eq "palette's fuchsia painted" "FE00FF" "$(dv_swatch)"
+expect_soon "palette's fuchsia painted" "FE00FF" dv_swatch
 # "Отмена" brings back the swatch as the dialog opened.
 dv_code_menu 1
 expect_eq "code after Отмена" "#FF8800" "$(dv_mini_code)"
-expect_eq "swatch after Отмена" "FF8800" "$(dv_swatch)"
+expect_soon "swatch after Отмена" "FF8800" dv_swatch
 
 # Fuchsia pasted through "Вставить": the swatch shows the root window inside
 # its pen, and a click there lands on what lies behind the window.
-printf '#FF00FF' | xclip -selection clipboard
-sleep 0.2
+set_clipboard '#FF00FF'
 dv_code_menu 3
-expect_eq "see-through swatch" "$ROOT" "$(dv_swatch)"
+expect_soon "see-through swatch" "$ROOT" dv_swatch
 expect_eq "swatch pen" "000000" "$(pixel $((MX + 64)) $((MY + 37)))"
 # (The window under the pointer, as X reports it: the root window or the
 # window manager's frame of the mini window.)
@@ -60,36 +58,37 @@ root_id=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 expect_eq "root window under the see-through swatch" "$((root_id))" "$(under_pointer $((MX + 87)) $((MY + 46)))"
 [[ "$(under_pointer $((MX + 30)) $((MY + 46)))" != "$((root_id))" ]] || fail "the code box lets the mouse through"
 expect_eq "root window under a corner" "$((root_id))" "$(under_pointer "$MX" "$MY")"
-printf '#123456' | xclip -selection clipboard
-sleep 0.2
+set_clipboard '#123456'
 dv_code_menu 3
 expect_eq "pasted code" "#123456" "$(dv_mini_code)"
-expect_eq "swatch after the paste" "123456" "$(dv_swatch)"
+expect_soon "swatch after the paste" "123456" dv_swatch
 
 # The picker button lights up under the pointer.
+# (The pointer is off the button: the menu above was opened on the code box.)
 xdotool mousemove --sync $((MX + 57)) $((MY + 30))
-sleep 0.2
 plain=$(pixel $((MX + 100)) $((MY + 90)))
 xdotool mousemove --sync $((MX + 57)) $((MY + 90))
-sleep 0.3
-[[ "$(pixel $((MX + 100)) $((MY + 90)))" != "$plain" ]] || fail "no hover picture"
+soon_other "the hover picture" "$plain" pixel $((MX + 100)) $((MY + 90)) >/dev/null
 xdotool mousemove --sync $((MX + 57)) $((MY + 30))
-sleep 0.3
-expect_eq "hover picture gone" "$plain" "$(pixel $((MX + 100)) $((MY + 90)))"
+expect_soon "hover picture gone" "$plain" pixel $((MX + 100)) $((MY + 90))
 
 # Dragged by the background: pressed on the title strip, moved by 100, 50.
 xdotool mousemove --sync $((MX + 40)) $((MY + 8))
 xdotool mousedown 1
 # The press hands the move to the window manager; a busy machine can take a
-# while to get there, and motion before it starts is not the window's.
-sleep 0.3
-xdotool mousemove --sync $((MX + 70)) $((MY + 28))
-sleep 0.2
-xdotool mousemove --sync $((MX + 140)) $((MY + 58))
-sleep 0.3
-xdotool mouseup 1
-sleep 0.3
+# while to get there, and motion before it starts is not the window's: small
+# moves until the window follows, then the whole move.
 old_x=$MX old_y=$MY
+mini_place() { window_geometry "$DV_MINI_WIN"; echo "$WX $WY"; }
+follows() {
+  _step=$((${_step:-0} + 1))
+  xdotool mousemove --sync $((old_x + 70 + _step % 2)) $((old_y + 28))
+  [[ "$(mini_place)" != "$old_x $old_y" ]]
+}
+wait_until "the window manager to move the mini window" follows
+xdotool mousemove --sync $((old_x + 140)) $((old_y + 58))
+expect_soon "mini window following the drag" "$((old_x + 100)) $((old_y + 50))" mini_place
+xdotool mouseup 1
 dv_locate_mini
 expect_eq "dragged by the background" "$((old_x + 100)) $((old_y + 50))" "$MX $MY"
 expect_eq "corner see-through after the move" "$ROOT" "$(pixel "$MX" "$MY")"
@@ -98,11 +97,10 @@ expect_eq "code after the move" "#123456" "$(dv_mini_code)"
 
 # Minimise, then back; close ends the program.
 dv_mini_click 85 7
-sleep 0.5
-[[ "$(xprop -id "$DV_MINI_WIN" WM_STATE)" == *Iconic* ]] || fail "not minimised"
+in_state() { [[ "$(xprop -id "$DV_MINI_WIN" WM_STATE 2>/dev/null)" == *"$1"* ]]; }
+E2E_TIMEOUT=5 wait_until "the mini window minimised" in_state Iconic
 xdotool windowactivate --sync "$DV_MINI_WIN" >/dev/null 2>&1 || xdotool windowmap --sync "$DV_MINI_WIN"
-sleep 0.5
-[[ "$(xprop -id "$DV_MINI_WIN" WM_STATE)" == *Normal* ]] || fail "not shown again"
+E2E_TIMEOUT=5 wait_until "the mini window shown again" in_state Normal
 dv_locate_mini
 dv_quit
 xsetroot -solid '#000000'

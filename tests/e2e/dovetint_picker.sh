@@ -16,31 +16,24 @@ expect_eq "stripe at 601" "00C000" "$(pixel 601 350)"
 
 dv_start_mini
 dv_mini_click 57 90
-wait_window "$DV_PICKER" >/dev/null
-sleep 0.4
+dv_wait_picker
 
-# Frozen: the root changes under the picker, the picker still shows it as it was.
+# Frozen: the root changes under the picker, the picker still shows it as it was
+# (no event to wait for: a time in which a live picture would show red).
 xsetroot -solid '#FF0000'
-sleep 0.2
+hold_still 0.2
 expect_eq "frozen screen" "3366CC" "$(pixel 5 1000)"
 expect_eq "frozen stripe" "00C000" "$(pixel 601 350)"
 expect_eq "label in the top-left corner" "000000" "$(pixel 1 1)"
 
 # ctrl+c: the mini window's "Копировать" on its code box.
-live_code() {
-  xdotool key ctrl+c
-  sleep 0.2
-  clipboard
-}
 xdotool mousemove --sync 600 350
-sleep 0.2
-expect_eq "code following the pointer" "#C00000" "$(live_code)"
+expect_soon "code following the pointer" "#C00000" dv_live_code
 # pressed keys: pointer and code after each
 while read -r keys where code; do
   xdotool key --delay 80 $keys
-  sleep 0.3
-  expect_eq "pointer after $keys" "$where" "$(pointer | tr ' ' ,)"
-  expect_eq "code after $keys" "$code" "$(live_code)"
+  expect_soon "pointer after $keys" "$where" pointer_xy
+  expect_soon "code after $keys" "$code" dv_live_code
 done <<'ROWS'
 Right 601,350 #00C000
 Right 602,350 #0000C0
@@ -56,18 +49,15 @@ row=$(import -window root -crop 800x1+0+11 -depth 8 txt:- 2>/dev/null)
 # The label steps down when the pointer reaches it, then goes back to the top.
 for top in 22 44 66 88 110 0; do
   xdotool mousemove --sync 20 $(( (top == 0 ? 110 : top - 22) + 11 ))
-  sleep 0.3
-  expect_eq "label at top $top" "000000" "$(pixel 1 $((top + 1)))"
+  expect_soon "label at top $top" "000000" pixel 1 $((top + 1))
   [[ $top -eq 0 ]] || expect_eq "label gone from $((top - 22))" "3366CC" "$(pixel 1 $((top - 21)))"
 done
 
 # A click takes the colour under the pointer and the picker goes.
 xdotool mousemove --sync 611 350
-sleep 0.2
 xdotool click 1
-sleep 0.5
-[[ -z "$(xdotool search --onlyvisible --name "^$DV_PICKER\$" 2>/dev/null)" ]] || fail "picker still shown"
-expect_eq "swatch of the picked colour" "C0C000" "$(dv_swatch)"
+wait_no_window "$DV_PICKER"
+expect_soon "swatch of the picked colour" "C0C000" dv_swatch
 expect_eq "picked code" "#C0C000" "$(dv_mini_code)"
 expect_eq "the live screen again" "FF0000" "$(pixel 5 1000)"
 dv_quit

@@ -10,11 +10,6 @@ source "$(dirname "$0")/lib_dovetint.sh"
 dv_own_server --screen 2560x2048
 dv_stripes_root 2560 2048 1200 300 700 '#C00000' '#00C000' '#0000C0' '#C0C000'
 
-live_code() {
-  xdotool key ctrl+c
-  sleep 0.2
-  clipboard
-}
 
 # at X Y: the screen point of the mini window's form point X, Y at this scale.
 at() { awk -v s="$SCALE" -v mx="$MX" -v my="$MY" -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", mx + x * s, my + y * s }'; }
@@ -36,10 +31,10 @@ for how in 2 1.5 dpi192; do
     "$(awk -v s="$SCALE" 'BEGIN { printf "%d %d", 115 * s + 0.5, 105 * s + 0.5 }')" "$WW $WH"
   (( ${MX} * 2 + WW - 2560 <= 2 && ${MX} * 2 + WW - 2560 >= -2 )) || fail "not centred across at $how: $MX"
   dv_click_at $(at 57 90)
-  wait_window "$DV_PICKER" >/dev/null
-  sleep 0.5
+  dv_wait_picker
+  # Frozen: no event to wait for, a time in which a live picture would show red.
   xsetroot -solid '#FF0000'
-  sleep 0.2
+  hold_still 0.2
   # Frozen and unscaled: the stripes stand where they stood, each one device pixel.
   for row in "1199 3366CC" "1200 C00000" "1201 00C000" "1202 0000C0" "1203 C0C000" "1204 3366CC"; do
     set -- $row
@@ -47,8 +42,7 @@ for how in 2 1.5 dpi192; do
   done
   while read -r x code; do
     xdotool mousemove --sync "$x" 400
-    sleep 0.2
-    expect_eq "code at device pixel $x at $how" "$code" "$(live_code)"
+    expect_soon "code at device pixel $x at $how" "$code" dv_live_code
   done <<'ROWS'
 1200 #C00000
 1201 #00C000
@@ -57,9 +51,8 @@ for how in 2 1.5 dpi192; do
 ROWS
   while read -r keys where code; do
     xdotool key --delay 80 $keys
-    sleep 0.3
-    expect_eq "pointer after $keys at $how" "$where" "$(pointer | tr ' ' ,)"
-    expect_eq "code after $keys at $how" "$code" "$(live_code)"
+    expect_soon "pointer after $keys at $how" "$where" pointer_xy
+    expect_soon "code after $keys at $how" "$code" dv_live_code
   done <<'ROWS'
 Left 1201,400 #00C000
 Right 1202,400 #0000C0
@@ -72,20 +65,16 @@ ROWS
   high=$(awk -v s="$SCALE" 'BEGIN { printf "%d", 22 * s }')
   expect_eq "label at the top at $how" "000000" "$(pixel 1 1)"
   xdotool mousemove --sync 40 10
-  sleep 0.3
-  expect_eq "label one step down at $how" "000000" "$(pixel 1 $((high + 2)))"
+  expect_soon "label one step down at $how" "000000" pixel 1 $((high + 2))
   expect_eq "label gone from the top at $how" "3366CC" "$(pixel 1 1)"
   xdotool mousemove --sync 1201 400
-  sleep 0.2
   xdotool click 1
-  sleep 0.5
-  [[ -z "$(xdotool search --onlyvisible --name "^$DV_PICKER\$" 2>/dev/null)" ]] || fail "picker still shown"
-  expect_eq "swatch of the picked pixel at $how" "00C000" "$(pixel $(at 87 46))"
+  wait_no_window "$DV_PICKER"
+  expect_soon "swatch of the picked pixel at $how" "00C000" pixel $(at 87 46)
   dv_click_at $(at 30 46) 3
-  sleep 0.3
+  wait_popup "$DV_PID"
   xdotool mousemove_relative --sync -- -8 -8
-  xdotool key --delay 60 Down Down Return
-  sleep 0.3
+  copied xdotool key --delay 60 Down Down Return >/dev/null
   expect_eq "picked code at $how" "#00C000" "$(clipboard)"
   dv_click_at $(at 101 7)
   wait_gone "$DV_PID"

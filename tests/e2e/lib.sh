@@ -179,13 +179,32 @@ wait_gone() {
 
 # The clipboard's text, read by another X client while its owner runs.
 clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
+clipboard_is() { [[ "$(clipboard)" == "$1" ]]; }
+
+# corner_of_pointer: the top-left device pixel of the monitor holding the
+# pointer, as "X Y" (RandR's monitors; the screen's corner without them).
+corner_of_pointer() {
+  local p px py
+  p=$(pointer_xy)
+  px=${p%,*} py=${p#*,}
+  xrandr --listmonitors 2>/dev/null | sed -n 's/^ *[0-9]*: [^ ]* \([0-9]*\)\/[0-9]*x\([0-9]*\)\/[0-9]*+\([0-9]*\)+\([0-9]*\).*/\1 \2 \3 \4/p' |
+    awk -v x="$px" -v y="$py" '$3 <= x && x < $3 + $1 && $4 <= y && y < $4 + $2 { print $3, $4; f = 1; exit }
+      END { if (!f) print 0, 0 }'
+}
+
+# set_clipboard TEXT: an owner of this script's holds TEXT as the clipboard
+# (until a program takes it, or the script ends).
+set_clipboard() {
+  printf '%s' "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+  E2E_PIDS+=("$!")
+  wait_until "the clipboard to hold '$1'" clipboard_is "$1"
+}
 
 # copied COMMAND...: runs COMMAND, an action after which a program copies, and
 # prints the clipboard once the program has taken it. Before it, a stand-in
 # owner of this script's takes the clipboard, so that what is read is the copy
 # the action made, also when it copies the text the clipboard held already.
 E2E_CLIP_MARK="e2e: not copied yet"
-clipboard_is() { [[ "$(clipboard)" == "$1" ]]; }
 copied() {
   local holder
   printf '%s' "$E2E_CLIP_MARK" | xclip -selection clipboard -quiet >/dev/null 2>&1 &

@@ -152,17 +152,6 @@ cv_patch_wrong() {
     done
 }
 
-# corner_of_pointer: the top-left device pixel of the monitor holding the
-# pointer, as "X Y" (RandR's monitors; the screen's corner without them).
-corner_of_pointer() {
-  local p px py
-  p=$(pointer_xy)
-  px=${p%,*} py=${p#*,}
-  xrandr --listmonitors 2>/dev/null | sed -n 's/^ *[0-9]*: [^ ]* \([0-9]*\)\/[0-9]*x\([0-9]*\)\/[0-9]*+\([0-9]*\)+\([0-9]*\).*/\1 \2 \3 \4/p' |
-    awk -v x="$px" -v y="$py" '$3 <= x && x < $3 + $1 && $4 <= y && y < $4 + $2 { print $3, $4; f = 1; exit }
-      END { if (!f) print 0, 0 }'
-}
-
 # cv_open_picker: "&Screen" from the keyboard; waits for the picker and for its
 # code label painted in the corner of the monitor holding the pointer (the
 # label's face where the screen showed another colour).

@@ -15,7 +15,7 @@ dv_start_mini() {
   start_program "$BIN_DIR/dovetint"
   DV_PID=$E2E_LAST_PID
   DV_MINI_WIN=$(wait_window "$DV_MINI")
-  sleep 0.3
+  settle "$DV_MINI_WIN"
   dv_locate_mini
 }
 
@@ -36,7 +36,7 @@ dv_start() {
 dv_open_palette() {
   dv_click_at $((MX + 57)) $((MY + 67))
   DV_WIN=$(wait_window "$DV_TITLE")
-  sleep 0.3
+  settle "$DV_WIN"
   dv_locate
 }
 
@@ -54,13 +54,25 @@ dv_click_at() {
 # dv_click X Y: a left click at a point of the dialog.
 dv_click() {
   dv_click_at $((DX + $1)) $((DY + $2))
-  sleep 0.2
 }
+
+# dv_wait_picker: waits for the picker, and for its label painted (black) in
+# the corner of the monitor holding the pointer.
+pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
+dv_wait_picker() {
+  local x y
+  read -r x y < <(corner_of_pointer)
+  wait_window "$DV_PICKER" >/dev/null
+  wait_until "the picker's label at $((x + 1)),$((y + 1))" pixel_is $((x + 1)) $((y + 1)) 000000
+}
+
+# dv_live_code: the code the mini window shows while the picker runs, through
+# "Копировать"'s Ctrl+C, which stays with the mini window, and the clipboard.
+dv_live_code() { copied xdotool key ctrl+c; }
 
 # dv_mini_click X Y [BUTTON]: a click at a point of the mini window.
 dv_mini_click() {
   dv_click_at $((MX + $1)) $((MY + $2)) "${3:-1}"
-  sleep 0.2
 }
 
 # pointer: prints the pointer's position as "X Y".
@@ -75,7 +87,6 @@ dv_type() {
   xdotool key ctrl+a BackSpace
   xdotool type --delay 30 "$3"
   xdotool key Return
-  sleep 0.3
 }
 
 dv_type_code() { dv_type 428 193 "$1"; }
@@ -84,69 +95,61 @@ dv_type_rgb() {
   dv_click 417 73; xdotool key ctrl+a BackSpace; xdotool type --delay 30 "$2"
   dv_click 417 95; xdotool key ctrl+a BackSpace; xdotool type --delay 30 "$3"
   xdotool key Return
-  sleep 0.3
 }
 
 # dv_copied: clicks the dialog's copy picture and prints the clipboard.
 dv_copied() {
-  dv_click 404 212
-  clipboard
+  copied dv_click 404 212
 }
 
 # dv_mode N: picks item N (1..5) of the notation menu.
 dv_mode() {
   dv_click 452 212
-  sleep 0.3
+  wait_popup "$DV_PID"
   xdotool key --delay 60 $(printf 'Down %.0s' $(seq $(($1 + 1)))) Return
-  sleep 0.3
+  wait_no_popup "$DV_PID"
 }
 
 # dv_close_box: closes a message box of the program (captioned like the mini
 # window) with Enter, once it is there.
 dv_close_box() {
-  local box="" id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name "^$DV_MINI\$" 2>/dev/null); do
-      [[ "$id" != "$DV_MINI_WIN" ]] && box=$id
-    done
-    [[ -n "$box" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$box" ]] || fail "message box did not appear"
+  local box
+  E2E_TIMEOUT=10 wait_until "the message box" dv_box_shown
+  box=$(dv_box)
   xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
   xdotool key Return
-  sleep 0.4
-  for id in $(xdotool search --onlyvisible --name "^$DV_MINI\$" 2>/dev/null); do
-    [[ "$id" == "$DV_MINI_WIN" ]] || fail "message box still open"
-  done
+  wait_until "the message box to close" not dv_box_shown
 }
+# dv_box: a shown window captioned like the mini window but not it.
+dv_box() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$DV_MINI\$" 2>/dev/null); do
+    [[ "$id" != "$DV_MINI_WIN" ]] && { echo "$id"; return 0; }
+  done
+  return 0
+}
+dv_box_shown() { [[ -n "$(dv_box)" ]]; }
 
 # dv_code_menu N: item N (1 "Отмена", 2 "Копировать", 3 "Вставить") of the
 # mini window's code box menu, opened by a right click on the box.
 dv_code_menu() {
   dv_mini_click 30 46 3
-  sleep 0.3
+  wait_popup "$DV_PID"
   # Off the menu, which opens under the pointer: no item is hovered.
   xdotool mousemove_relative --sync -- -8 -8
   xdotool key --delay 60 $(printf 'Down %.0s' $(seq "$1")) Return
-  sleep 0.3
+  wait_no_popup "$DV_PID"
 }
 
 # dv_mini_code: the mini window's code, read with "Копировать" and the clipboard.
 dv_mini_code() {
-  dv_code_menu 2
-  clipboard
+  copied dv_code_menu 2
 }
 
 # dv_result: waits for the palette dialog to close and prints the code the
 # mini window took from it.
 dv_result() {
-  local t
-  for t in $(seq 50); do
-    [[ -z "$(xdotool search --onlyvisible --name "^$DV_TITLE\$" 2>/dev/null)" ]] && break
-    sleep 0.1
-  done
-  [[ -z "$(xdotool search --onlyvisible --name "^$DV_TITLE\$" 2>/dev/null)" ]] || fail "palette dialog still open"
+  E2E_TIMEOUT=5 wait_no_window "$DV_TITLE"
   dv_mini_code
 }
 
