@@ -98,8 +98,10 @@ std::optional<IDialogs::FontChoice> QtDialogs::chooseFont(QWidget* parent, const
     layout->addWidget(fonts);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(dialogText("&Colour:"), &dlg));
+    auto* colourLabel = new QLabel(dialogText("&Colour:"), &dlg);
+    row->addWidget(colourLabel);
     auto* colours = new QComboBox(&dlg);
+    colourLabel->setBuddy(colours);  // its access key, not a shown "&"
     int chosen = -1;
     for (const NamedColour& nc : kTextColours) {
         QPixmap swatch(16, 12);

@@ -76,7 +76,8 @@ TEST_F(TavlinApplication, TheFontDialogSpeaksRussian)
         poll->deleteLater();
         title = w->windowTitle();
         for (QLabel* l : w->findChildren<QLabel*>())
-            labels << l->text();
+            if (l->buddy())  // "&" marks the access key only on a label with a buddy
+                labels << l->text();
         if (auto* box = w->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly))
             for (int i = 0; i < box->count(); ++i)
                 colours << box->itemText(i);
