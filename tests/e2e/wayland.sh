@@ -12,7 +12,7 @@
 # /tmp of its own (the wlroots portal writes its screenshot to a fixed path
 # there) and a PID namespace of its own, tied to this shell: whatever happens to
 # the script, even SIGKILL, the whole session goes with it. The session folder
-# ($WL_STATE, under /tmp) is seen at the same path inside and out; so is any
+# ($WL_STATE, /tmp/e2e-wayland.*) is seen at the same path inside and out; so is any
 # folder given to wl_share ($E2E_TMP is shared by itself).
 #
 # Outputs are HEADLESS-1, HEADLESS-2, … in the order given: a mode of W×H device
@@ -224,17 +224,27 @@ _wl_dump_logs() {
   done
 }
 
-# Our EXIT trap runs whatever trap was set before it, then ends the session. A
-# trap set later (lib.sh's) replaces it; every wl_ call puts it back in front.
+# Ending the session with the script. With lib.sh, through its at_exit list
+# (after the script's programs are ended); without it, through an EXIT trap that
+# first runs whatever trap was there before. lib.sh sourced after wl_start
+# replaces that trap: every wl_ call checks and registers again.
 _wl_on_exit() {
   local rc=$?
   [[ -n "${_WL_PREV_TRAP:-}" ]] && eval "$_WL_PREV_TRAP"
-  [[ $rc -ne 0 && $rc -ne 77 && -n "${WL_STATE:-}" ]] && _wl_dump_logs
-  wl_stop
+  _wl_exit_stop $rc
   return $rc
+}
+_wl_exit_stop() {
+  [[ ${1:-0} -ne 0 && ${1:-0} -ne 77 && -n "${WL_STATE:-}" && -d "$WL_STATE" ]] && _wl_dump_logs
+  wl_stop
 }
 _wl_ensure_trap() {
   local current
+  if declare -F at_exit >/dev/null && declare -p E2E_AT_EXIT >/dev/null 2>&1; then
+    [[ " ${E2E_AT_EXIT[*]} " == *" _wl_exit_stop "* ]] && return 0
+    at_exit _wl_exit_stop
+    return 0
+  fi
   current=$(trap -p EXIT)
   [[ "$current" == *_wl_on_exit* ]] && return 0
   _WL_PREV_TRAP=""
@@ -243,6 +253,8 @@ _wl_ensure_trap() {
     _WL_PREV_TRAP=${current%\' EXIT}
   fi
   trap _wl_on_exit EXIT
+  [[ -n "$(trap -p TERM)" ]] || trap 'exit 143' TERM HUP
+  [[ -n "$(trap -p INT)" ]] || trap 'exit 130' INT
 }
 
 wl_start() {
@@ -265,8 +277,16 @@ wl_start() {
   _wl_parse_outputs "$specs"
   [[ $WL_OUTPUT_COUNT -ge 1 ]] || fail "wl_start: no outputs"
 
-  WL_STATE=$(mktemp -d /tmp/wl.XXXXXX)
+  # Folders of sessions whose scripts were killed (SIGKILL leaves them behind;
+  # the sessions themselves are gone with their scripts).
+  local old
+  for old in /tmp/e2e-wayland.*; do
+    [[ -f "$old/owner" ]] || continue
+    kill -0 "$(cat "$old/owner")" 2>/dev/null || rm -rf "$old"
+  done
+  WL_STATE=$(mktemp -d /tmp/e2e-wayland.XXXXXX)
   chmod 755 "$WL_STATE"
+  echo $$ >"$WL_STATE/owner"
   mkdir -p "$WL_STATE/newtmp" "$WL_STATE/run" "$WL_STATE/run-sway" "$WL_STATE/home"
   chmod 700 "$WL_STATE/run" "$WL_STATE/run-sway"
   _wl_ensure_trap
@@ -485,4 +505,31 @@ wl_wait_window() {
     sleep 0.05
   done
   fail "window '$name' did not appear"
+}
+
+# wl_portal_shot FILE: a screenshot through the desktop portal (Screenshot,
+# interactive=false), copied from where the portal put it (the session's own
+# /tmp) to FILE; WL_PORTAL_URI is the URI the portal answered.
+wl_portal_shot() {
+  local out tool=${WL_PORTAL_SHOT:-${BIN_DIR:-}/wayland_portal_shot}
+  [[ -x "$tool" ]] || skip "wayland_portal_shot is not built (no Qt D-Bus)"
+  out=$(wl_run "$tool") || fail "portal screenshot: ${out:-no answer}"
+  WL_PORTAL_URI=${out#response 0 }
+  wl_run cp "${WL_PORTAL_URI#file://}" "$1" || fail "portal screenshot: cannot read $WL_PORTAL_URI"
+}
+
+# wl_expect_line FILE LINE [TIMEOUT_S]: waits until FILE (a client's output) has
+# the line LINE; fails showing what it has.
+wl_expect_line() {
+  local file=$1 line=$2 t=${3:-15}
+  for _ in $(seq $((t * 20))); do
+    if grep -qxF -- "$line" "$file" 2>/dev/null; then
+      echo "ok: '$line'"
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "--- $file:" >&2
+  tail -n 20 "$file" >&2
+  fail "no line '$line' in $(basename "$file")"
 }
