@@ -261,8 +261,10 @@ void GradientPanel::setSpinEditText(const QString& text)
 void GradientPanel::SpinEditKeyUp()
 {
     setSpinEditText(UpdateCountField(SpinEdit->text(), CountEvent::KeyReleased));
-    if (const auto error = CountFieldKeyError(SpinEdit->text()))
+    if (const auto error = CountFieldKeyError(SpinEdit->text())) {
         services_.dialogs.error(window(), *error);
+        messageClosingKeys_ = true;
+    }
 }
 
 void GradientPanel::SpinEditExit()
@@ -288,6 +290,7 @@ bool GradientPanel::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (watched == SpinEdit) {
         if (type == QEvent::KeyPress) {
+            messageClosingKeys_ = false;
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
                 SpinEditStep(key->key() == Qt::Key_Up ? CountEvent::StepUp : CountEvent::StepDown);
@@ -298,14 +301,16 @@ bool GradientPanel::eventFilter(QObject* watched, QEvent* event)
                 !CountFieldAccepts(text.front(), QLocale().decimalPoint().front()))
                 return true;
         } else if (type == QEvent::KeyRelease) {
-            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat() && !messageClosingKeys_)
                 SpinEditKeyUp();
         } else if (type == QEvent::FocusOut) {
             // A menu opening over the field, or another window becoming active,
             // does not take the focus from it within the window.
             const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
-            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason)
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) {
+                messageClosingKeys_ = false;
                 SpinEditExit();
+            }
         }
     } else if (type == QEvent::MouseButtonRelease) {
         if (watched == Shape4)

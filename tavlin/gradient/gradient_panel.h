@@ -75,6 +75,10 @@ private:
     TColorDialog& ColorDialog1;
     tavlin::Decomposition decomposition_;
     QImage strip_;
+    // The count's message was shown from a key release: key releases in the field
+    // before its next key press are those of the key that closed the message, whose
+    // press went to the message box, and raise nothing.
+    bool messageClosingKeys_ = false;
 
     QPushButton* Button1;
     QPushButton* Button2;

@@ -380,6 +380,35 @@ TEST_F(GradientTest, ArrowsAndShiftReleasedOverAHalfTypedCountSayItToo)
     EXPECT_EQ(SpinEdit->text(), QStringLiteral("2")) << "-9 is held to 2 at its release";
 }
 
+// The message is closed from the keyboard: the press of Return or Escape goes to
+// the message box, its release comes to the field, and must not bring the message
+// back at once. The next key released in the field says it again.
+TEST_F(GradientTest, TheKeyThatClosedTheMessageDoesNotRaiseItAgain)
+{
+    const QString message = QStringLiteral("'-' is not a valid integer value");
+    retype(QStringLiteral("-"));
+    ASSERT_EQ(fakes.dialogs.errors(), std::vector<QString>(1, message));
+    QTest::keyRelease(SpinEdit, Qt::Key_Return);
+    EXPECT_EQ(fakes.dialogs.errors().size(), 1u);
+
+    QTest::keyClick(SpinEdit, Qt::Key_End);
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>(2, message));
+    QTest::keyRelease(SpinEdit, Qt::Key_Escape);
+    EXPECT_EQ(fakes.dialogs.errors().size(), 2u);
+
+    // Then the next key released in the field counts again.
+    QTest::keyClick(SpinEdit, Qt::Key_Shift);
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>(3, message));
+    EXPECT_EQ(SpinEdit->text(), QStringLiteral("-"));
+
+    // So does a release in the field once it was left and entered again (a Tab
+    // pressed in the control before it).
+    Button3->setFocus(Qt::TabFocusReason);
+    SpinEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyRelease(SpinEdit, Qt::Key_Tab);
+    EXPECT_EQ(fakes.dialogs.errors(), std::vector<QString>(4, message));
+}
+
 TEST_F(GradientTest, TheCaretStaysWhereItIsWhileTheTextIsInRange)
 {
     retype(QStringLiteral("128"));
