@@ -75,10 +75,6 @@ public:
     tavlin::MixerSettings saved() const;
     const tavlin::MixerState& state() const { return state_; }
 
-    // The font dialog's font and colour: Verdana 19 pixels regular in black at
-    // first, then what was last confirmed in it.
-    platform::IDialogs::FontChoice FontDialog;
-
     // Handlers.
     void Button5Click();
     void Button6Click();
@@ -110,6 +106,9 @@ private:
 
     platform::IDialogs& dialogs_;
     TColorDialog& ColorDialog1;
+    // The font dialog's font and colour: Verdana 19 pixels regular in black at
+    // first, then what was last confirmed in it.
+    platform::IDialogs::FontChoice FontDialog;
     bool refreshGuard_ = false;
     tavlin::MixerState state_;
 

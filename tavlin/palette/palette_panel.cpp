@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <utility>
 
 using namespace tavlin;
 
@@ -54,6 +55,10 @@ PalettePanel::PalettePanel(QWidget* form, platform::Services& services, std::fun
     Image6 = picture(this, QImage());
     Shape8 = new ShapeOutline(this, QRect(4, 44, kPaletteSide, kPaletteSide), true);
     Shape8->setCursor(Qt::CrossCursor);
+    const std::pair<QObject*, const char*> named[] = {
+        {ComboBox2, "ComboBox2"}, {Image2, "Image2"}, {Image7, "Image7"}, {Image6, "Image6"}, {Shape8, "Shape8"}};
+    for (const auto& [object, name] : named)
+        object->setObjectName(QLatin1String(name));
     for (QWidget* w : {static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image7), static_cast<QWidget*>(Image6),
                        static_cast<QWidget*>(Shape8)})
         w->installEventFilter(this);

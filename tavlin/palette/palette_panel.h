@@ -4,7 +4,8 @@
 // the pictures themselves. A release after a press on the panel's picture takes
 // the screen pixel under the pointer at that moment, wherever on the screen the
 // pointer is (what the user sees is what is taken: the picture, its frame or,
-// after a drag, any other window).
+// after a drag, any other window). Its controls are private; each carries its
+// name as its object name.
 
 #include "platform/services.h"
 #include "colour/colour.h"
@@ -25,12 +26,6 @@ public:
     int itemIndex() const;  // ComboBox2.ItemIndex
     void showFirstPalette();  // Image7 shown, Image6 hidden
 
-    QComboBox* ComboBox2 = nullptr;
-    QLabel* Image2 = nullptr;  // web-safe, bottom of the stack
-    QLabel* Image7 = nullptr;  // extra
-    QLabel* Image6 = nullptr;  // main, top of the three
-    ShapeOutline* Shape8 = nullptr;  // the frame over them all; takes the clicks
-
     void ComboBox2Change();
     void Image6MouseUp();
 
@@ -38,6 +33,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Controls, each named by its object name.
+    QComboBox* ComboBox2 = nullptr;
+    QLabel* Image2 = nullptr;  // web-safe, bottom of the stack
+    QLabel* Image7 = nullptr;  // extra
+    QLabel* Image6 = nullptr;  // main, top of the three
+    ShapeOutline* Shape8 = nullptr;  // the frame over them all; takes the clicks
+
     platform::Services services_;
     std::function<void(tavlin::Colour)> pick_;
 };

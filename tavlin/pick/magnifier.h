@@ -17,6 +17,9 @@
 // the pointer by one device pixel (ten with Shift), and the colour and the view
 // follow at once; the keys reach no control then.
 //
+// Its controls are private; each carries its name as its object name ("Image1",
+// "TrackBar4", "StaticText2", "Timer1", ...).
+//
 // Held still over a still screen the magnifier sleeps: Timer1 stops once a tick
 // finds neither the pointer moved nor anything new under the square, and starts
 // again on the next mouse move, nudge or change of the zoom, or when the screen
@@ -50,15 +53,10 @@ public:
     int zoom() const;  // TrackBar4.Position
     void setZoomLabel();  // StaticText2 := "<z>x"
 
-    MagnifierView* Image1 = nullptr;
-    ShapeOutline* Shape2 = nullptr;
-    ShapeOutline* ShapeZoom = nullptr;
-    QLabel* Label1 = nullptr;
-    QSlider* TrackBar4 = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QTimer* Timer1 = nullptr;
-    bool ZoomActive = false;
-    bool PickActive = false;
+    // Whether the magnifier's (ToolButton1) or the eyedropper's (ToolButton21)
+    // drag is on.
+    bool zoomActive() const { return ZoomActive; }
+    bool pickActive() const { return PickActive; }
 
     void TrackBar4Change();
     void ToolButton1MouseDown();
@@ -90,6 +88,17 @@ private:
     void wake();
     void screenMayHaveChanged();
     void nudge(QPoint step);
+
+    // Controls on the form, each named by its object name, and the drags' state.
+    MagnifierView* Image1 = nullptr;
+    ShapeOutline* Shape2 = nullptr;
+    ShapeOutline* ShapeZoom = nullptr;
+    QLabel* Label1 = nullptr;
+    QSlider* TrackBar4 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    bool ZoomActive = false;
+    bool PickActive = false;
 
     QWidget* form_;
     platform::Services services_;

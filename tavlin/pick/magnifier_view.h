@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class MagnifierView : public QWidget {
+    Q_OBJECT
 public:
     MagnifierView(QWidget* parent, const QRect& geometry);
     // The picture shown; the view keeps the pointer, not a copy.

@@ -68,6 +68,9 @@ TForm2::TForm2(platform::Services services, QWidget* parent)
     Button1->setGeometry(228, 200, 47, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Button1->setObjectName(QStringLiteral("Button1"));
 }
 
 void TForm2::centreOn(const QWidget* owner)

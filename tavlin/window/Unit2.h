@@ -21,13 +21,14 @@ public:
     void Label8Click();
     void Label9Click();
 
-    QLabel* Label8;  // mail link
-    QLabel* Label9;  // web link
-    QPushButton* Button1;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Controls, each named by its object name.
+    QLabel* Label8;  // mail link
+    QLabel* Label9;  // web link
+    QPushButton* Button1;
+
     platform::Services services_;
 };

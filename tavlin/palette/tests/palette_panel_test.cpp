@@ -26,12 +26,30 @@ protected:
     QWidget form;
     std::vector<Colour> picked;
     PalettePanel* panel = nullptr;
+    // The panel's controls, found by their names.
+    QComboBox* ComboBox2 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image7 = nullptr;
+    QLabel* Image6 = nullptr;
+    QWidget* Shape8 = nullptr;
 
     void SetUp() override
     {
         form.resize(420, 300);
         panel = new PalettePanel(&form, services, [this](Colour c) { picked.push_back(c); });
+        find(ComboBox2, "ComboBox2");
+        find(Image2, "Image2");
+        find(Image7, "Image7");
+        find(Image6, "Image6");
+        find(Shape8, "Shape8");
         form.show();
+    }
+
+    template <class T>
+    void find(T*& control, const char* name)
+    {
+        control = panel->findChild<T*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
     }
 
     // The fake screen shows the form at (0, 0), as the user would see it.
@@ -45,9 +63,9 @@ protected:
     // Press and release on the panel's picture, the pointer at `screen` at release.
     void click(QPoint pressInPicture, QPoint releaseOnScreen)
     {
-        QTest::mousePress(panel->Shape8, Qt::LeftButton, {}, pressInPicture);
+        QTest::mousePress(Shape8, Qt::LeftButton, {}, pressInPicture);
         fakes.pointer.pos = releaseOnScreen;
-        QTest::mouseRelease(panel->Shape8, Qt::LeftButton, {}, panel->Shape8->mapFromGlobal(releaseOnScreen));
+        QTest::mouseRelease(Shape8, Qt::LeftButton, {}, Shape8->mapFromGlobal(releaseOnScreen));
     }
 
     // A point of the picture in the form's (and the fake screen's) coordinates.
@@ -61,18 +79,17 @@ TEST_F(PaletteTest, StartsOnItemZeroWithEveryPictureUntilTheFirstIsShown)
     EXPECT_EQ(panel->geometry(), QRect(210, 3, 198, 240));
     EXPECT_EQ(panel->title(), QStringLiteral("Палитра"));
     EXPECT_EQ(panel->itemIndex(), 0);
-    ASSERT_EQ(panel->ComboBox2->count(), 3);
-    EXPECT_EQ(panel->ComboBox2->itemText(0), QStringLiteral("Дополнительная палитра"));
-    EXPECT_EQ(panel->ComboBox2->itemText(1), QStringLiteral("Основная палитра"));
-    EXPECT_EQ(panel->ComboBox2->itemText(2), QStringLiteral("WebSafe (216)"));
-    EXPECT_TRUE(shown(panel->Image2) && shown(panel->Image7) && shown(panel->Image6));
+    ASSERT_EQ(ComboBox2->count(), 3);
+    EXPECT_EQ(ComboBox2->itemText(0), QStringLiteral("Дополнительная палитра"));
+    EXPECT_EQ(ComboBox2->itemText(1), QStringLiteral("Основная палитра"));
+    EXPECT_EQ(ComboBox2->itemText(2), QStringLiteral("WebSafe (216)"));
+    EXPECT_TRUE(shown(Image2) && shown(Image7) && shown(Image6));
 
     panel->showFirstPalette();
-    EXPECT_TRUE(shown(panel->Image7));
-    EXPECT_FALSE(shown(panel->Image6));
-    EXPECT_TRUE(shown(panel->Image2)) << "stays beneath the extra picture";
-    for (QWidget* w :
-         {(QWidget*)panel->Image2, (QWidget*)panel->Image7, (QWidget*)panel->Image6, (QWidget*)panel->Shape8})
+    EXPECT_TRUE(shown(Image7));
+    EXPECT_FALSE(shown(Image6));
+    EXPECT_TRUE(shown(Image2)) << "stays beneath the extra picture";
+    for (QWidget* w : {(QWidget*)Image2, (QWidget*)Image7, (QWidget*)Image6, (QWidget*)Shape8})
         EXPECT_EQ(w->geometry(), QRect(4, 44, 190, 190));
 }
 
@@ -97,13 +114,13 @@ TEST_P(Choice, ShowsThePictureAndHidesTheOthers)
     const ChoiceCase& c = GetParam();
     panel->showFirstPalette();
     for (int k : c.keys)
-        QTest::keyClick(panel->ComboBox2, k > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(ComboBox2, k > 0 ? Qt::Key_Down : Qt::Key_Up);
     EXPECT_EQ(panel->itemIndex(), c.index);
-    EXPECT_EQ(shown(panel->Image2), c.image2);
-    EXPECT_EQ(shown(panel->Image7), c.image7);
-    EXPECT_EQ(shown(panel->Image6), c.image6);
+    EXPECT_EQ(shown(Image2), c.image2);
+    EXPECT_EQ(shown(Image7), c.image7);
+    EXPECT_EQ(shown(Image6), c.image6);
     // The picture on show is drawn, also where the start-up left it for later.
-    const QLabel* on = c.image6 ? panel->Image6 : c.image2 ? panel->Image2 : panel->Image7;
+    const QLabel* on = c.image6 ? Image6 : c.image2 ? Image2 : Image7;
     const QImage expected = c.image6   ? tavlin::MainPicture()
                             : c.image2 ? tavlin::WebSafePicture()
                                        : tavlin::ExtraPicture();
@@ -116,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, Choice, ::testing::ValuesIn(kChoices),
 TEST_F(PaletteTest, ProgramWritesOfTheIndexChangeNoPicture)
 {
     panel->showFirstPalette();
-    panel->ComboBox2->setCurrentIndex(2);
-    EXPECT_TRUE(shown(panel->Image7));
+    ComboBox2->setCurrentIndex(2);
+    EXPECT_TRUE(shown(Image7));
 }
 
 struct ClickCase {
@@ -145,7 +162,7 @@ TEST_P(Click, TakesWhatTheScreenShowsUnderTheRelease)
     const ClickCase& c = GetParam();
     panel->showFirstPalette();
     for (int k = 0; k < c.keysDown; ++k)
-        QTest::keyClick(panel->ComboBox2, Qt::Key_Down);
+        QTest::keyClick(ComboBox2, Qt::Key_Down);
     putFormOnScreen();
     click(QPoint(c.x, c.y), inForm(c.x, c.y));
     ASSERT_EQ(picked.size(), 1u);
@@ -174,10 +191,10 @@ TEST_F(PaletteTest, ReleaseAfterADragTakesTheColourUnderTheReleasePoint)
 
 TEST_F(PaletteTest, PressAloneOrMovesTakeNothing)
 {
-    QTest::mousePress(panel->Shape8, Qt::LeftButton, {}, QPoint(50, 50));
-    QTest::mouseMove(panel->Shape8, QPoint(60, 60));
+    QTest::mousePress(Shape8, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseMove(Shape8, QPoint(60, 60));
     EXPECT_TRUE(picked.empty());
-    QTest::mouseRelease(panel->Shape8, Qt::LeftButton, {}, QPoint(60, 60));
+    QTest::mouseRelease(Shape8, Qt::LeftButton, {}, QPoint(60, 60));
     EXPECT_EQ(picked.size(), 1u);
 }
 

@@ -37,6 +37,13 @@ protected:
     QToolButton* pickButton = new QToolButton(&form);
     std::vector<Colour> picked;
     std::unique_ptr<Magnifier> mag;
+    // The magnifier's controls, found on the form by their names.
+    MagnifierView* Image1 = nullptr;
+    QWidget* ShapeZoom = nullptr;
+    QLabel* Label1 = nullptr;
+    QSlider* TrackBar4 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QTimer* Timer1 = nullptr;
 
     void SetUp() override
     {
@@ -48,6 +55,12 @@ protected:
         pickButton->setGeometry(270, 250, 40, 30);
         mag = std::make_unique<Magnifier>(&form, services, zoomButton, pickButton,
                                           [this](Colour c) { picked.push_back(c); });
+        find(Image1, "Image1");
+        find(ShapeZoom, "ShapeZoom");
+        find(Label1, "Label1");
+        find(TrackBar4, "TrackBar4");
+        find(StaticText2, "StaticText2");
+        find(Timer1, "Timer1");
         form.show();
         fakes.pointer.pos = QPoint(640, 512);
     }
@@ -56,6 +69,13 @@ protected:
         mag.reset();
         while (QApplication::overrideCursor())  // never leak a cursor into the next test
             QApplication::restoreOverrideCursor();
+    }
+
+    template <class T>
+    void find(T*& control, const char* name)
+    {
+        control = form.findChild<T*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
     }
 
     Qt::CursorShape cursorShape() const
@@ -89,16 +109,16 @@ TEST_P(Drag, PressMoveReleaseAnywhere)
 {
     const DragCase& c = GetParam();
     QToolButton* b = c.zoomButton ? zoomButton : pickButton;
-    bool& active = c.zoomButton ? mag->ZoomActive : mag->PickActive;
+    const auto active = [&] { return c.zoomButton ? mag->zoomActive() : mag->pickActive(); };
 
     QTest::mouseMove(b, QPoint(5, 5));  // not pressed: no pick
     EXPECT_TRUE(picked.empty());
 
     QTest::mousePress(b, c.button, {}, QPoint(5, 5));
-    EXPECT_TRUE(active);
+    EXPECT_TRUE(active());
     EXPECT_EQ(cursorShape(), Qt::CrossCursor);
-    EXPECT_EQ(mag->Timer1->isActive(), c.timer);
-    EXPECT_EQ(mag->Timer1->interval(), 10);
+    EXPECT_EQ(Timer1->isActive(), c.timer);
+    EXPECT_EQ(Timer1->interval(), 10);
     EXPECT_TRUE(picked.empty()) << "a press alone picks nothing";
 
     // Moves far outside the window: the pixel under the pointer each time.
@@ -112,9 +132,9 @@ TEST_P(Drag, PressMoveReleaseAnywhere)
     EXPECT_EQ(picked.size(), 2u);
 
     QTest::mouseRelease(b, c.button, {}, QPoint(-500, 700));
-    EXPECT_FALSE(active);
+    EXPECT_FALSE(active());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(mag->Timer1->isActive());
+    EXPECT_FALSE(Timer1->isActive());
 
     QTest::mouseMove(b, QPoint(5, 5));
     EXPECT_EQ(picked.size(), 2u) << "no pick after the release";
@@ -128,17 +148,17 @@ INSTANTIATE_TEST_SUITE_P(Buttons, Drag, ::testing::ValuesIn(kDragCases),
 
 TEST_F(MagnifierTest, HeldStillTheViewSleepsAndShowsAChangeUnderTheSquareAtOnce)
 {
-    EXPECT_EQ(mag->Image1->picture(), nullptr) << "no picture before the first press";
+    EXPECT_EQ(Image1->picture(), nullptr) << "no picture before the first press";
     EXPECT_EQ(fakes.screen.grabs, 0);
     QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(fakes.screen.wakeSet()) << "awake, the ticks look themselves";
     ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 2000)) << "held still, the view sleeps";
-    EXPECT_FALSE(mag->Timer1->isActive());
+    EXPECT_FALSE(Timer1->isActive());
     EXPECT_TRUE(fakes.screen.wakeSet()) << "asleep, the screen wakes it";
     EXPECT_EQ(fakes.screen.grabs, 1) << "one grab; the tick after it found nothing new";
 
     const int dx = 48;  // z = 2
-    QImage shown = mag->Image1->grab().toImage();
+    QImage shown = Image1->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(191, 191));
     for (int y = 0; y < 191; y += 7)
         for (int x = 0; x < 191; x += 5)
@@ -161,7 +181,7 @@ TEST_F(MagnifierTest, HeldStillTheViewSleepsAndShowsAChangeUnderTheSquareAtOnce)
     fakes.screen.fill(QRect(600, 480, 100, 100), 0x00123456);
     QCoreApplication::processEvents();
     EXPECT_EQ(fakes.screen.grabs, 2);
-    shown = mag->Image1->grab().toImage();
+    shown = Image1->grab().toImage();
     EXPECT_EQ(viewPixel(shown, 96, 96), 0x00123456u);
     EXPECT_TRUE(picked.empty());
     EXPECT_EQ(fakes.screen.pixelReads, 0);
@@ -174,7 +194,7 @@ TEST_F(MagnifierTest, HeldStillTheViewSleepsAndShowsAChangeUnderTheSquareAtOnce)
     QTest::qWait(60);
     EXPECT_EQ(fakes.screen.grabs, after) << "no ticks once released";
     EXPECT_EQ(fakes.screen.wakeCalls, 2);
-    EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 96, 96), 0x00123456u) << "the last picture stays";
+    EXPECT_EQ(viewPixel(Image1->grab().toImage(), 96, 96), 0x00123456u) << "the last picture stays";
 }
 
 TEST_F(MagnifierTest, AMoveWakesTheViewAtOnceAndMovingKeepsTheTimerOn)
@@ -185,9 +205,9 @@ TEST_F(MagnifierTest, AMoveWakesTheViewAtOnceAndMovingKeepsTheTimerOn)
     fakes.pointer.pos = QPoint(300, 200);
     QTest::mouseMove(zoomButton, QPoint(6, 5));
     EXPECT_FALSE(mag->asleep());
-    EXPECT_TRUE(mag->Timer1->isActive());
+    EXPECT_TRUE(Timer1->isActive());
     EXPECT_FALSE(fakes.screen.wakeSet());
-    EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 96, 96), patternAt(300, 200)) << "shown without a wait";
+    EXPECT_EQ(viewPixel(Image1->grab().toImage(), 96, 96), patternAt(300, 200)) << "shown without a wait";
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked.back(), patternAt(300, 200));
 
@@ -195,9 +215,9 @@ TEST_F(MagnifierTest, AMoveWakesTheViewAtOnceAndMovingKeepsTheTimerOn)
     for (int i = 1; i <= 4; ++i) {
         fakes.pointer.pos = QPoint(300 + 7 * i, 200);
         QTest::mouseMove(zoomButton, QPoint(6 + i, 5));
-        EXPECT_TRUE(mag->Timer1->isActive()) << i;
+        EXPECT_TRUE(Timer1->isActive()) << i;
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return viewPixel(mag->Image1->grab().toImage(), 96, 96) == patternAt(300 + 7 * i, 200); }, 1000))
+            [&] { return viewPixel(Image1->grab().toImage(), 96, 96) == patternAt(300 + 7 * i, 200); }, 1000))
             << i;
     }
     EXPECT_EQ(picked.size(), 5u);
@@ -205,7 +225,7 @@ TEST_F(MagnifierTest, AMoveWakesTheViewAtOnceAndMovingKeepsTheTimerOn)
 
     // The zoom changed while held: the view shows the new square at once.
     mag->setZoom(10);
-    EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 0, 0), patternAt(328 - 10, 200 - 10));
+    EXPECT_EQ(viewPixel(Image1->grab().toImage(), 0, 0), patternAt(328 - 10, 200 - 10));
     QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
@@ -225,25 +245,25 @@ TEST_F(MagnifierTest, WithoutChangeReportsTheTimerTicksAndRepeatsAreNotRepainted
             return false;
         }
     } counter(&paints);
-    mag->Image1->installEventFilter(&counter);
+    Image1->installEventFilter(&counter);
 
     QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mag->Image1->picture() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Image1->picture() != nullptr; }, 2000));
     QCoreApplication::processEvents();  // the first picture painted
     paints = 0;
     const int first = fakes.screen.grabs;
     ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen.grabs >= first + 4; }, 2000)) << "the timer ticks";
     EXPECT_FALSE(mag->asleep());
-    EXPECT_TRUE(mag->Timer1->isActive());
+    EXPECT_TRUE(Timer1->isActive());
     EXPECT_EQ(paints, 0) << "the same grab again and again: not painted again";
 
     fakes.screen.fill(QRect(630, 500, 20, 20), 0x00FEDCBA);
     const int before = fakes.screen.grabs;
     ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen.grabs >= before + 3; }, 2000));
     EXPECT_EQ(paints, 1) << "the change painted once";
-    EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 96, 96), 0x00FEDCBAu);
+    EXPECT_EQ(viewPixel(Image1->grab().toImage(), 96, 96), 0x00FEDCBAu);
     QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
-    mag->Image1->removeEventFilter(&counter);
+    Image1->removeEventFilter(&counter);
 }
 
 // Arrow keys while a button is held: the pointer moves by device pixels and the
@@ -274,7 +294,7 @@ TEST_P(Nudge, ArrowKeysMoveThePointerByDevicePixels)
     QToolButton* b = c.zoomButton ? zoomButton : pickButton;
     const QPoint start(333, 222);
     fakes.pointer.pos = start;
-    mag->TrackBar4->setFocus();
+    TrackBar4->setFocus();
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
     if (c.zoomButton) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 2000));
@@ -287,13 +307,12 @@ TEST_P(Nudge, ArrowKeysMoveThePointerByDevicePixels)
                             : key == Qt::Key_Up    ? QPoint(0, -1)
                                                    : QPoint(0, 1);
         at += modifiers & Qt::ShiftModifier ? step * 10 : step;
-        QTest::keyClick(mag->TrackBar4, key, modifiers);
+        QTest::keyClick(TrackBar4, key, modifiers);
         EXPECT_EQ(fakes.pointer.pos, at);
         ASSERT_FALSE(picked.empty());
         EXPECT_EQ(picked.back(), patternAt(at.x(), at.y())) << "the live colour follows at once";
         if (c.zoomButton) {
-            EXPECT_EQ(viewPixel(mag->Image1->grab().toImage(), 96, 96), patternAt(at.x(), at.y()))
-                << "and so does the view";
+            EXPECT_EQ(viewPixel(Image1->grab().toImage(), 96, 96), patternAt(at.x(), at.y())) << "and so does the view";
         }
     }
     EXPECT_EQ(fakes.pointer.pos, start + c.moved);
@@ -302,7 +321,7 @@ TEST_P(Nudge, ArrowKeysMoveThePointerByDevicePixels)
 
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
     // Outside a pick the keys keep their meaning.
-    QTest::keyClick(mag->TrackBar4, Qt::Key_Right);
+    QTest::keyClick(TrackBar4, Qt::Key_Right);
     EXPECT_EQ(mag->zoom(), 3);
     EXPECT_EQ(fakes.pointer.pos, start + c.moved);
     EXPECT_EQ(picked.size(), c.keys.size());
@@ -337,7 +356,7 @@ TEST_P(ZoomedView, ShowsTheScreenEnlarged)
     fakes.pointer.pos = c.cursor;
     QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
     mag->Timer1Timer();
-    const QImage shown = mag->Image1->grab().toImage();
+    const QImage shown = Image1->grab().toImage();
     const Colour want = c.screenPoint.x() < 0 ? 0u : patternAt(c.screenPoint.x(), c.screenPoint.y());
     EXPECT_EQ(viewPixel(shown, c.viewPoint.x(), c.viewPoint.y()), want);
     QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
@@ -397,9 +416,9 @@ TEST_P(DragEnds, WithoutARelease)
     } else {
         b->hide();
     }
-    EXPECT_FALSE(mag->ZoomActive);
-    EXPECT_FALSE(mag->PickActive);
-    EXPECT_FALSE(mag->Timer1->isActive());
+    EXPECT_FALSE(mag->zoomActive());
+    EXPECT_FALSE(mag->pickActive());
+    EXPECT_FALSE(Timer1->isActive());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -433,16 +452,16 @@ class StartUp : public MagnifierTest, public ::testing::WithParamInterface<Start
 TEST_P(StartUp, ZoomLabelAndMarker)
 {
     const StartCase& c = GetParam();
-    EXPECT_EQ(mag->ShapeZoom->geometry(), QRect(104, 115, 5, 5));
+    EXPECT_EQ(ShapeZoom->geometry(), QRect(104, 115, 5, 5));
     mag->setZoom(c.stored);
     mag->setZoomLabel();
     EXPECT_EQ(mag->zoom(), c.zoom);
-    EXPECT_EQ(mag->TrackBar4->value(), c.zoom);
-    EXPECT_EQ(mag->StaticText2->text(), QString::fromLatin1(c.label));
-    EXPECT_EQ(mag->ShapeZoom->size(), QSize(c.markerBeforePress, c.markerBeforePress));
+    EXPECT_EQ(TrackBar4->value(), c.zoom);
+    EXPECT_EQ(StaticText2->text(), QString::fromLatin1(c.label));
+    EXPECT_EQ(ShapeZoom->size(), QSize(c.markerBeforePress, c.markerBeforePress));
     QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(mag->ShapeZoom->size(), QSize(c.zoom + 1, c.zoom + 1));
-    EXPECT_EQ(mag->ShapeZoom->pos(), QPoint(104, 115));
+    EXPECT_EQ(ShapeZoom->size(), QSize(c.zoom + 1, c.zoom + 1));
+    EXPECT_EQ(ShapeZoom->pos(), QPoint(104, 115));
     QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
@@ -451,13 +470,13 @@ INSTANTIATE_TEST_SUITE_P(Stored, StartUp, ::testing::ValuesIn(kStartCases),
 
 TEST_F(MagnifierTest, SliderMovesSetLabelAndMarker)
 {
-    QTest::keyClick(mag->TrackBar4, Qt::Key_Right);
+    QTest::keyClick(TrackBar4, Qt::Key_Right);
     EXPECT_EQ(mag->zoom(), 3);
-    EXPECT_EQ(mag->StaticText2->text(), QStringLiteral("3x"));
-    EXPECT_EQ(mag->ShapeZoom->size(), QSize(4, 4));
-    QTest::keyClick(mag->TrackBar4, Qt::Key_End);
-    EXPECT_EQ(mag->StaticText2->text(), QStringLiteral("10x"));
-    EXPECT_EQ(mag->ShapeZoom->size(), QSize(11, 11));
+    EXPECT_EQ(StaticText2->text(), QStringLiteral("3x"));
+    EXPECT_EQ(ShapeZoom->size(), QSize(4, 4));
+    QTest::keyClick(TrackBar4, Qt::Key_End);
+    EXPECT_EQ(StaticText2->text(), QStringLiteral("10x"));
+    EXPECT_EQ(ShapeZoom->size(), QSize(11, 11));
 }
 
 // What the user sees in the window's corner at zoom 10: the view framed by a black
@@ -496,16 +515,16 @@ TEST_F(MagnifierTest, TheMarkerFramesTheEnlargedCursorPixel)
 
 TEST_F(MagnifierTest, TheZoomSliderGoesFromTwoToTenAndSaysWhatItIs)
 {
-    QTest::keyClick(mag->TrackBar4, Qt::Key_End);
+    QTest::keyClick(TrackBar4, Qt::Key_End);
     EXPECT_EQ(mag->zoom(), 10);
-    QTest::keyClick(mag->TrackBar4, Qt::Key_Home);
+    QTest::keyClick(TrackBar4, Qt::Key_Home);
     EXPECT_EQ(mag->zoom(), 2);
-    EXPECT_EQ(mag->StaticText2->text(), QStringLiteral("2x"));
-    QTest::keyClick(mag->TrackBar4, Qt::Key_Left);
+    EXPECT_EQ(StaticText2->text(), QStringLiteral("2x"));
+    QTest::keyClick(TrackBar4, Qt::Key_Left);
     EXPECT_EQ(mag->zoom(), 2);
-    EXPECT_EQ(mag->TrackBar4->toolTip(), QStringLiteral("Увеличение"));
-    EXPECT_EQ(mag->Label1->text(), QStringLiteral("Лупа"));
-    EXPECT_FALSE(mag->Timer1->isActive()) << "no ticks before the magnifier is pressed";
+    EXPECT_EQ(TrackBar4->toolTip(), QStringLiteral("Увеличение"));
+    EXPECT_EQ(Label1->text(), QStringLiteral("Лупа"));
+    EXPECT_FALSE(Timer1->isActive()) << "no ticks before the magnifier is pressed";
 }
 
 // The view on a scaled screen: this test runs at the scaling the program runs
@@ -545,7 +564,7 @@ TEST_P(ScaledView, DevicePixelsAreSharpBlocksWithTheCursorPixelInTheMiddle)
     mag->Timer1Timer();
 
     const QImage& view = mag->viewPicture();
-    const QRect device = fakes.screen.toDevice(QRect(mag->Image1->mapToGlobal(QPoint(0, 0)), mag->Image1->size()));
+    const QRect device = fakes.screen.toDevice(QRect(Image1->mapToGlobal(QPoint(0, 0)), Image1->size()));
     ASSERT_EQ(view.size(), device.size()) << "the picture covers the view's device pixels";
     EXPECT_EQ(view.devicePixelRatio(), ratio);
     const int d = tavlin::HalfSize(tavlin::kViewSide, z);
@@ -558,8 +577,7 @@ TEST_P(ScaledView, DevicePixelsAreSharpBlocksWithTheCursorPixelInTheMiddle)
     // device pixel (13.5 at 1.5) is drawn at one of its two neighbours.
     const QImage painted = form.grab().toImage();
     ASSERT_EQ(painted.width(), int(std::lround(form.width() * ratio)));
-    const QRect marker(mag->ShapeZoom->geometry().topLeft() * ratio - QPoint(2, 2),
-                       mag->ShapeZoom->size() * ratio + QSize(4, 4));
+    const QRect marker(ShapeZoom->geometry().topLeft() * ratio - QPoint(2, 2), ShapeZoom->size() * ratio + QSize(4, 4));
     const auto shows = [&](QPoint o) {
         int wrong = 0;
         for (int y = 1; y < h - 1; ++y) {

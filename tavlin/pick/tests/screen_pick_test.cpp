@@ -67,6 +67,7 @@ protected:
     std::vector<Colour> picked;
     std::unique_ptr<Magnifier> mag;
     PalettePanel* palette = nullptr;
+    QWidget* Shape8 = nullptr;  // the palette's frame, which takes its clicks
 
     void SetUp() override
     {
@@ -78,6 +79,8 @@ protected:
         const auto pick = [this](Colour c) { picked.push_back(c); };
         mag = std::make_unique<Magnifier>(&form, services, zoomButton, pickButton, pick);
         palette = new PalettePanel(&form, services, pick);
+        Shape8 = palette->findChild<QWidget*>(QStringLiteral("Shape8"));
+        ASSERT_NE(Shape8, nullptr);
         form.show();
     }
     void TearDown() override
@@ -129,8 +132,8 @@ TEST_P(Picks, EveryToolTakesTheDevicePixelUnderThePointer)
     }
 
     picked.clear();
-    QTest::mousePress(palette->Shape8, Qt::LeftButton, {}, QPoint(50, 50));
-    QTest::mouseRelease(palette->Shape8, Qt::LeftButton, {}, eventPoint(palette->Shape8, at));
+    QTest::mousePress(Shape8, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseRelease(Shape8, Qt::LeftButton, {}, eventPoint(Shape8, at));
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked.back(), want) << "palette release";
 }

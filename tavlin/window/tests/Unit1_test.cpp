@@ -593,11 +593,12 @@ TEST_F(TForm1Frame, AboutBoxLinksOpenWithTheDesktopAndLightUp)
     EXPECT_EQ(fakes.dialogs.openedUrls[0].scheme(), "mailto");
     EXPECT_EQ(fakes.dialogs.openedUrls[1].scheme(), "https");
     QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(about->Label9, &enter);
-    EXPECT_EQ(about->Label9->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QLabel* Label9 = control<QLabel>(*about, "Label9");
+    QCoreApplication::sendEvent(Label9, &enter);
+    EXPECT_EQ(Label9->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(about->Label9, &leave);
-    EXPECT_EQ(about->Label9->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCoreApplication::sendEvent(Label9, &leave);
+    EXPECT_EQ(Label9->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 }  // namespace
