@@ -102,6 +102,29 @@ if [[ -n "$x_display" ]]; then
 else
   echo "sway has no XWayland: its run is left out"
 fi
+# Turned outputs, against grim's picture of the layout (every output at scale 1:
+# device pixels are then the layout's).
+if command -v grim >/dev/null && command -v swaymsg >/dev/null; then
+  ipc=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock | head -n1)
+  swaymsg -s "$ipc" output HEADLESS-2 scale 1 >/dev/null
+  for turn in 90 180 270 flipped flipped-90 flipped-180 flipped-270; do
+    echo "== first output turned: $turn"
+    swaymsg -s "$ipc" output HEADLESS-1 transform "$turn" >/dev/null
+    # The wallpaper is drawn anew for the turned output: wait until two
+    # pictures in a row agree.
+    grim "$work/grim.png"
+    for _ in $(seq 30); do
+      sleep 0.1
+      grim "$work/again.png"
+      cmp -s "$work/grim.png" "$work/again.png" && break
+      mv "$work/again.png" "$work/grim.png"
+    done
+    LSAN_OPTIONS="suppressions=$supp:print_suppressions=0" \
+      ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
+      SCREEN_WAYLAND_GRIM="$work/grim.png" QT_QPA_PLATFORM=wayland \
+      "$test_bin" --gtest_filter='WaylandScreenCopy.TurnedOutputMatchesGrim' || rc=1
+  done
+fi
 if [[ $rc -ne 0 ]]; then
   tail -n 30 "$work/sway.log" >&2
 fi

@@ -203,6 +203,29 @@ TEST(WaylandScreenCopy, MonitorsHaveTheCompositorsDeviceRects)
     EXPECT_EQ(screen->geometry(), monitors.front().device);
 }
 
+// With every output at scale 1, device pixels are the layout's, as in grim's
+// picture of it (SCREEN_WAYLAND_GRIM: taken after the script turned the first
+// output by 90 degrees): the snapshot turns each buffer back as grim does.
+TEST(WaylandScreenCopy, TurnedOutputMatchesGrim)
+{
+    const QString grim = qEnvironmentVariable("SCREEN_WAYLAND_GRIM");
+    if (grim.isEmpty())
+        GTEST_SKIP() << "run by screen_wayland.sh with a turned output";
+    const QImage want = QImage(grim).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(want.isNull());
+    std::unique_ptr<platform::IScreen> screen = platform::makeScreenCopyScreen();
+    ASSERT_TRUE(screen);
+    const QImage shot = screen->snapshot();
+    ASSERT_EQ(shot.size(), want.size());
+    int wrong = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x)
+            if (shot.pixel(x, y) != want.pixel(x, y) && ++wrong <= 5)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << "): grim 0x" << std::hex << want.pixel(x, y)
+                              << ", snapshot 0x" << shot.pixel(x, y) << std::dec;
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(WaylandPortal, SnapshotMapsTheLayoutShotOntoDevicePixels)
 {
     if (qEnvironmentVariableIsSet("SCREEN_WAYLAND_NO_PORTAL"))
