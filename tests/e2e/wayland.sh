@@ -66,18 +66,17 @@ fi
 # Inside the namespaces: the session's first process (PID 1 there).
 _wl_session_main() {
   set -euo pipefail
-  local state=$1 user=$2 rel
-  # A /tmp of our own, with the session folder and the outer /tmp (for wl_share)
-  # mounted into it.
-  mount -t tmpfs -o mode=1777 wltmp "$state/newtmp"
-  mkdir -p "$state/newtmp/.host"
-  mount --bind /tmp "$state/newtmp/.host"
+  local state=$1 user=$2 host
+  # A /tmp of our own. The outer one stays open here, as /proc/1/fd/N (this
+  # is PID 1), for mounting its folders into ours: the session folder now, any
+  # other with wl_share. (mount -c: a canonical path would lead into ours.)
+  exec {host}</tmp
+  echo "/proc/1/fd/$host" >"$state/host-tmp"
+  mount -t tmpfs -o mode=1777 wltmp /tmp
   if [[ "$state" == /tmp/* ]]; then
-    rel=${state#/tmp/}
-    mkdir -p "$state/newtmp/$rel"
-    mount --bind "$state" "$state/newtmp/$rel"
+    mkdir -p "$state"
+    mount -c --bind "/proc/1/fd/$host/${state#/tmp/}" "$state"
   fi
-  mount --move "$state/newtmp" /tmp
 
   local run="$state/run" swayrun="$state/run-sway"
   local -a as_user=()
@@ -287,7 +286,7 @@ wl_start() {
   WL_STATE=$(mktemp -d /tmp/e2e-wayland.XXXXXX)
   chmod 755 "$WL_STATE"
   echo $$ >"$WL_STATE/owner"
-  mkdir -p "$WL_STATE/newtmp" "$WL_STATE/run" "$WL_STATE/run-sway" "$WL_STATE/home"
+  mkdir -p "$WL_STATE/run" "$WL_STATE/run-sway" "$WL_STATE/home"
   chmod 700 "$WL_STATE/run" "$WL_STATE/run-sway"
   _wl_ensure_trap
   if [[ -n "$wallpaper" ]]; then
@@ -300,8 +299,11 @@ wl_start() {
   local user=""
   if [[ $(id -u) -eq 0 ]]; then
     user=$WL_USER_ID
+    WL_NSENTER=(nsenter)
   else
+    # Not root: a user namespace of our own, where we are root.
     ns=(--user --map-root-user "${ns[@]}")
+    WL_NSENTER=(nsenter -U --preserve-credentials)
   fi
   unshare "${ns[@]}" true 2>/dev/null || skip "cannot make mount and PID namespaces here"
   # setpriv's parent-death signal: the session's unshare dies with this shell,
@@ -370,7 +372,7 @@ wl_share() {
   dir=$(realpath "$1")
   [[ "$dir" == /tmp/* ]] || return 0
   [[ " ${WL_SHARED[*]} " == *" $dir "* ]] && return 0
-  nsenter -t "$WL_PID1" -m -- sh -c 'mkdir -p "$1" && mount --bind "/tmp/.host/${1#/tmp/}" "$1"' sh "$dir" ||
+  "${WL_NSENTER[@]}" -t "$WL_PID1" -m -- sh -c 'mkdir -p "$2" && mount -c --bind "$1/${2#/tmp/}" "$2"' sh "$(cat "$WL_STATE/host-tmp")" "$dir" ||
     fail "wl_share: cannot share $dir"
   WL_SHARED+=("$dir")
 }
@@ -381,7 +383,7 @@ wl_share() {
 # program's status.
 _wl_command() {
   [[ -n "${WL_PID1:-}" ]] || fail "no Wayland session (wl_start first)"
-  _WL_CMD=(nsenter -t "$WL_PID1" -m -p -- setpriv --pdeathsig TERM env -u XAUTHORITY "${WL_ENV[@]}" "$@")
+  _WL_CMD=("${WL_NSENTER[@]}" -t "$WL_PID1" -m -p -- setpriv --pdeathsig TERM env -u XAUTHORITY "${WL_ENV[@]}" "$@")
 }
 _wl_enter() {
   _wl_command "$@"
