@@ -88,6 +88,18 @@ wait_until() {
   return 0
 }
 
+# try_until COMMAND...: waits until COMMAND succeeds, as wait_until, but
+# returns 1 on the timeout (for a caller that says more about it).
+try_until() {
+  local _e2e_end
+  _e2e_deadline
+  until "$@"; do
+    _e2e_late && return 1
+    sleep "$E2E_POLL"
+  done
+  return 0
+}
+
 # expect_soon WHAT EXPECTED COMMAND...: waits until COMMAND prints EXPECTED;
 # fails with what it printed last.
 expect_soon() {
@@ -273,16 +285,11 @@ frame_geometry() {
 # window manager frames a window a moment after it appears); sets FX FY FW FH.
 # Returns either way: the caller checks the place.
 frame_at() { frame_geometry "$1"; [[ "$FX,$FY" == "$2,$3" ]]; }
-wait_frame() {
-  local _e2e_end
-  _e2e_deadline "${4:-5}"
-  until frame_at "$1" "$2" "$3" || _e2e_late; do sleep "$E2E_POLL"; done
-  return 0
-}
+wait_frame() { E2E_TIMEOUT=${4:-5} try_until frame_at "$1" "$2" "$3" || true; }
 
 # settle WIN: waits until the window manager has framed the window (its
 # _NET_FRAME_EXTENTS set, the window viewable) and the frame has stopped moving:
-# the same place in two looks in a row.
+# the same place in two looks in a row. Sets FX FY FW FH (WX WY WW WH stay).
 framed() { mapped "$1" && [[ -n "$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')" ]]; }
 same_frame() {
   frame_geometry "$1"
@@ -292,7 +299,9 @@ same_frame() {
   return 1
 }
 settle() {
+  local wx=${WX:-} wy=${WY:-} ww=${WW:-} wh=${WH:-}
   _e2e_last_frame=""
   wait_until "window $1 framed" framed "$1"
   wait_until "window $1 to stand still" same_frame "$1"
+  WX=$wx WY=$wy WW=$ww WH=$wh  # only FX FY FW FH are the window's
 }

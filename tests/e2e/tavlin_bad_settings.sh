@@ -11,16 +11,14 @@ printf '[Zoom]\r\nZoom=50\r\n[Color]\r\nColor=zzz\r\nLang=2\r\n[Form]\r\nTop=200
 start_program "$bin"
 pid=$E2E_LAST_PID
 box=$(wait_window "Tavlin")
-sleep 0.3
+settle "$box"
 # The message text is in the box; a screenshot of it would show it. Answer it.
 xdotool windowactivate --sync "$box" key Return
 win=$(wait_window "Tavlin Final 1.5")
-sleep 0.5
+settle "$win"
 window_geometry "$win"
 COPY=(172 416)
-click_at $((WX + COPY[0])) $((WY + COPY[1]))
-sleep 0.3
-expect_eq "default colour in the C++ notation" "0x000000" "$(clipboard)"
+expect_eq "default colour in the C++ notation" "0x000000" "$(copied click_at $((WX + COPY[0])) $((WY + COPY[1])))"
 
 xdotool windowactivate --sync "$win" key alt+F4
 wait_gone "$pid"

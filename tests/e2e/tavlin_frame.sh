@@ -20,13 +20,13 @@ set_box() {
   xdotool key End BackSpace BackSpace BackSpace
   xdotool type --delay 30 "$3"
 }
-copied_code() { at "${COPY[@]}"; sleep 0.3; clipboard; }
+copied_code() { copied at "${COPY[@]}"; }
 above() { xprop -id "$1" _NET_WM_STATE | grep -c _NET_WM_STATE_ABOVE || true; }
 
 start_program "$bin"
 pid=$E2E_LAST_PID
 win=$(wait_window "Tavlin Final 1.5")
-sleep 0.5
+settle "$win"
 window_geometry "$win"
 expect_eq "client size" "410x597" "${WW}x${WH}"
 
@@ -36,31 +36,27 @@ set_box "${EB[@]}" 255
 expect_eq "HTML code" "#1E90FF" "$(copied_code)"
 
 at "${NOTATION[@]}"
-sleep 0.3
+wait_popup "$pid"
 xdotool key Down Return
-sleep 0.2
+wait_no_popup "$pid"
 expect_eq "Delphi code" '$00FF901E' "$(copied_code)"
 
 at "${LIGHTER[@]}"
 expect_eq "lighter" '$00FFA432' "$(copied_code)"
 
 at "${ONTOP[@]}"
-sleep 0.5
-win=$(wait_window "Tavlin Final 1.5")
+on_top_now() { win=$(window_named "Tavlin Final 1.5"); [[ -n "$win" && "$(above "$win")" == 1 ]]; }
+wait_until "the window to stay on top" on_top_now
 expect_eq "stays on top" 1 "$(above "$win")"
 window_geometry "$win"
 
 at "${ABOUT[@]}"
 about=$(wait_window "About Tavlin Final 1.5")
-sleep 0.3
+settle "$about"
 window_geometry "$about"
 expect_eq "about box size" "278x230" "${WW}x${WH}"
 click_at $((WX + 251)) $((WY + 212))
-for _ in $(seq 30); do
-  xdotool search --onlyvisible --name "^About Tavlin Final 1.5\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "^About Tavlin Final 1.5\$" >/dev/null 2>&1 && fail "about box still open"
+E2E_TIMEOUT=3 wait_no_window "About Tavlin Final 1.5"
 
 window_geometry "$win"
 left=$WX; top=$WY
@@ -77,12 +73,8 @@ echo "ok: tavlin.ini written"
 start_program "$bin"
 win=$(wait_window "Tavlin Final 1.5")
 # The window manager frames the window a moment after it appears.
-for _ in $(seq 50); do
-  window_geometry "$win"
-  [[ "$WX,$WY" == "$left,$top" ]] && break
-  sleep 0.1
-done
-[[ "$WX,$WY" == "$left,$top" ]] || { grep -A2 '^\[Form\]' "$ini" >&2; xwininfo -id "$win" -frame >&2 || true; xprop -id "$win" _NET_FRAME_EXTENTS >&2; }
+client_at() { window_geometry "$1"; [[ "$WX,$WY" == "$2,$3" ]]; }
+E2E_TIMEOUT=5 try_until client_at "$win" "$left" "$top" || { grep -A2 '^\[Form\]' "$ini" >&2; xwininfo -id "$win" -frame >&2 || true; xprop -id "$win" _NET_FRAME_EXTENTS >&2; }
 expect_eq "position restored" "$left,$top" "$WX,$WY"
 expect_eq "stays on top again" 1 "$(above "$win")"
 expect_eq "colour and notation restored" '$00FFA432' "$(copied_code)"

@@ -42,7 +42,7 @@ run_tavlin() {
     start_program "$bin"
   fi
   win=$(wait_window "Tavlin Final 1.5" 30)
-  sleep 0.5
+  settle "$win"
 }
 close_tavlin() { xdotool windowactivate --sync "$win" key alt+F4; }
 
@@ -61,17 +61,20 @@ fill_disk() {
 message_box() {
   local box text=""
   box=$(wait_window "Tavlin" 30)
-  sleep 0.3
+  settle "$box"
   [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_full_disk_$2.png"
   window_geometry "$box"
-  for _ in $(seq 5); do
+  # A triple click on the text, until the selection holds it (a click before
+  # the box takes the pointer selects nothing).
+  primary() { xclip -selection primary -o 2>/dev/null || true; }
+  primary_has() { [[ "$(primary)" == *"$1"* ]]; }
+  selected() {
     # No --sync: a synced move onto where the pointer already is waits 15 s.
-    xdotool mousemove $((WX + WW / 2)) $((WY + 20)) sleep 0.2 click --repeat 3 --delay 80 1
-    sleep 0.3
-    text=$(xclip -selection primary -o 2>/dev/null || true)
-    [[ "$text" == *"$1"* ]] && break
-  done
-  [[ "$text" == *"$1"* ]] || fail "message box: expected '$1', got '$text'"
+    xdotool mousemove $((WX + WW / 2)) $((WY + 20)) click --repeat 3 --delay 80 1
+    E2E_TIMEOUT=1 try_until primary_has "$1"
+  }
+  E2E_TIMEOUT=10 try_until selected "$1" || fail "message box: expected '$1', got '$(primary)'"
+  text=$(primary)
   echo "ok: message '$text'"
   xdotool windowactivate --sync "$box" key Return
   wait_gone "$E2E_LAST_PID" 30

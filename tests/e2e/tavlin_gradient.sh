@@ -10,7 +10,7 @@ source "$E2E_LIB"
 bin=$(program_copy tavlin)
 start_program "$bin"
 win=$(wait_window "Tavlin Final 1.5")
-sleep 0.5
+settle "$win"
 window_geometry "$win"
 
 COPY=(172 416)
@@ -23,50 +23,41 @@ STRIP=(216 311)     # Image5's top-left (6,64)
 FAR=(900 700)
 
 at() { click_at $((WX + $1)) $((WY + $2)); }
-copied_code() { at "${COPY[@]}"; sleep 0.3; clipboard; }
+copied_code() { copied at "${COPY[@]}"; }
 
 # Pressed on the strip, released over the root: the root's colour.
 xsetroot -solid '#2A6B3C'
 xdotool mousemove --sync $((WX + STRIP[0] + 20)) $((WY + STRIP[1] + 20))
 xdotool mousedown 1
-sleep 0.2
 xdotool mousemove --sync "${FAR[@]}"
-sleep 0.2
 xdotool mouseup 1
-sleep 0.2
 expect_eq "released over the root" "#2A6B3C" "$(copied_code)"
 
 # The count: 2 and three steps up; the decomposition hands no colour over.
 at "${SPIN[@]}"
-sleep 0.2
 xdotool key Up Up Up
-sleep 0.2
 at "${DECOMPOSE[@]}"
-sleep 0.3
 expect_eq "nothing chosen by the decomposition" "#2A6B3C" "$(copied_code)"
 
 # The third item by the keyboard: Разложить has the focus, Tab reaches the list.
 xdotool key Tab Down Down Down
-sleep 0.3
 expect_eq "third of five" "#7E7E7E" "$(copied_code)"
 [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_gradient_chosen.png"
 
 # The list drops down below the box, 16 pixels an item: the fifth item's middle.
 FIFTH=$((LIST_BOTTOM + 4 * 16 + 8))
 at "${LIST[@]}"
-sleep 0.5
+wait_popup "$E2E_LAST_PID"
+expect_soon "the fifth item's swatch" "FCFCFC" pixel $((WX + SWATCH_X)) $((WY + FIFTH))
 [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_gradient_list.png"
-expect_eq "the fifth item's swatch" "FCFCFC" "$(pixel $((WX + SWATCH_X)) $((WY + FIFTH)))"
 at "${LIST[0]}" "$FIFTH"
-sleep 0.3
+wait_no_popup "$E2E_LAST_PID"
 expect_eq "fifth of five" "#FCFCFC" "$(copied_code)"
 
 # A release on the strip at column 111: black to white gives 152 there.
 xdotool mousemove --sync $((WX + STRIP[0] + 111)) $((WY + STRIP[1] + 20))
 xdotool mousedown 1
-sleep 0.2
 xdotool mouseup 1
-sleep 0.2
 expect_eq "strip column 111" "#989898" "$(copied_code)"
 
 # The count is saved at close.

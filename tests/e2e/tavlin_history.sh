@@ -25,7 +25,7 @@ shot() { [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/$1.png" ||
 start_tavlin() {
   start_program "$bin"
   win=$(wait_window "Tavlin Final 1.5")
-  sleep 0.5
+  settle "$win"
   window_geometry "$win"
 }
 at() { click_at $((WX + $1)) $((WY + $2)) "${3:-1}"; }
@@ -40,30 +40,19 @@ above() {
   done
   [[ $b -ge 0 && $a -gt $b ]]
 }
-copied_code() {
-  local code=""
-  at "${COPY[@]}"
-  for _ in $(seq 20); do
-    code=$(clipboard)
-    [[ -n "$code" ]] && break
-    sleep 0.1
-  done
-  echo "$code"
-}
+copied_code() { copied at "${COPY[@]}"; }
 
 # --- first run: add dodgerblue by the button, a lighter colour by the menu
 start_tavlin
 [[ -f "$folder/tavlin.txt" && ! -s "$folder/tavlin.txt" ]] || fail "no empty tavlin.txt created at start"
 at "${ADD[@]}"
-sleep 0.2
 at "${LIGHTER[@]}"
-sleep 0.2
 lighter=$(copied_code)
 [[ "$lighter" =~ ^#[0-9A-F]{6}$ && "$lighter" != "#1E90FF" ]] || fail "lighter colour's code: '$lighter'"
 at "${SWATCH[@]}" 3
-sleep 0.7
+wait_popup "$E2E_LAST_PID"
 xdotool key Up Up Return   # "Добавить в историю", above "Инвертировать цвет"
-sleep 0.3
+wait_no_popup "$E2E_LAST_PID"
 xdotool windowactivate --sync "$win" key alt+F4
 wait_gone "$E2E_LAST_PID"
 expect_eq "tavlin.txt after the first run" "$(printf '#1E90FF;\r\n%s;\r\n' "$lighter" | od -c)" \
@@ -74,38 +63,33 @@ start_tavlin
 empty=$(at_pixel "${LIST_SWATCH[@]}")   # the closed list with nothing selected
 [[ "$empty" != "${lighter#\#}" && "$empty" != "1E90FF" ]] || fail "a swatch shows with nothing selected"
 at "${LIST[@]}"
-sleep 0.7
+wait_popup "$E2E_LAST_PID"
 shot tavlin_history_list
 xdotool key Home Down Return
-sleep 0.3
+wait_no_popup "$E2E_LAST_PID"
 expect_eq "code field after the pick" "$lighter" "$(copied_code)"
-expect_eq "closed list shows entry 1's swatch" "${lighter#\#}" "$(at_pixel "${LIST_SWATCH[@]}")"
+expect_soon "closed list shows entry 1's swatch" "${lighter#\#}" at_pixel "${LIST_SWATCH[@]}"
 shot tavlin_history_picked
 
 # --- delete all: No keeps the list, Yes empties it
 at "${DELETE_ALL[@]}"
 box=$(wait_window "Удаление списка")
-sleep 0.3
+settle "$box"
 shot tavlin_history_question
 above "$box" "$win" || fail "the question opened behind the window that stays on top"
 xdotool windowactivate --sync "$box" key Escape
-for _ in $(seq 30); do
-  xdotool search --onlyvisible --name "^Удаление списка\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-sleep 0.3
+wait_no_window "Удаление списка"
+# Nothing to wait for: the list must stay as it was; a time in which an
+# emptied list would show.
+hold_still 0.3
 expect_eq "answered No: entry 1 still shown" "${lighter#\#}" "$(at_pixel "${LIST_SWATCH[@]}")"
 
 at "${DELETE_ALL[@]}"
 box=$(wait_window "Удаление списка")
-sleep 0.3
+settle "$box"
 xdotool windowactivate --sync "$box" key Return
-for _ in $(seq 30); do
-  xdotool search --onlyvisible --name "^Удаление списка\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-sleep 0.3
-expect_eq "answered Yes: the closed list is empty again" "$empty" "$(at_pixel "${LIST_SWATCH[@]}")"
+wait_no_window "Удаление списка"
+expect_soon "answered Yes: the closed list is empty again" "$empty" at_pixel "${LIST_SWATCH[@]}"
 xdotool windowactivate --sync "$win" key alt+F4
 wait_gone "$E2E_LAST_PID"
 expect_eq "tavlin.txt after delete all" "0" "$(stat -c %s "$folder/tavlin.txt")"

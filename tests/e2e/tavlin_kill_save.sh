@@ -38,8 +38,9 @@ reset_files() { cp "$old/tavlin.txt" "$old/tavlin.ini" "$folder/"; }
 start_tavlin() {
   start_program "$bin"
   win=$(wait_window "Tavlin Final 1.5" 30)
-  sleep 0.3
+  settle "$win"
   xdotool windowactivate --sync "$win"
+  wait_focus "$win"
 }
 
 # One close left to finish: the new files, and how long after Alt+F4 the close

@@ -9,7 +9,7 @@ source "$E2E_LIB"
 bin=$(program_copy tavlin)
 start_program "$bin"
 win=$(wait_window "Tavlin Final 1.5")
-sleep 0.5
+settle "$win"
 window_geometry "$win"
 
 COPY=(172 416)
@@ -19,29 +19,26 @@ PREVIEW=(309 547)   # StaticText15 (6,122; 186 x 28)
 PREVIEW_CORNER=(218 535)
 
 at() { click_at $((WX + $1)) $((WY + $2)); }
-copied_code() { at "${COPY[@]}"; sleep 0.3; clipboard; }
+copied_code() { copied at "${COPY[@]}"; }
 
-expect_eq "the factory mix" "7F7F7F" "$(pixel $((WX + PREVIEW_CORNER[0])) $((WY + PREVIEW_CORNER[1])))"
+expect_soon "the factory mix" "7F7F7F" pixel $((WX + PREVIEW_CORNER[0])) $((WY + PREVIEW_CORNER[1]))
 
 # The start colour's red slider to its end: the start colour is red, the mix
 # #FF7F7F, the current colour red; the views still show black.
 at "${RED_START[@]}"
-sleep 0.2
 xdotool key End
-sleep 0.3
-expect_eq "the mix follows the slider" "FF7F7F" "$(pixel $((WX + PREVIEW_CORNER[0])) $((WY + PREVIEW_CORNER[1])))"
+expect_soon "the mix follows the slider" "FF7F7F" pixel $((WX + PREVIEW_CORNER[0])) $((WY + PREVIEW_CORNER[1]))
 expect_eq "no refresh after a mixer slider" "#000000" "$(copied_code)"
 [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_mixer_slider.png"
 
 # Choosing the notation again refreshes: the slider's colour shows.
 at "${NOTATION[@]}"
-sleep 0.5
+wait_popup "$E2E_LAST_PID"
 xdotool key Return
-sleep 0.3
+wait_no_popup "$E2E_LAST_PID"
 expect_eq "the next refresh shows the slider colour" "#FF0000" "$(copied_code)"
 
 at "${PREVIEW[@]}"
-sleep 0.3
 expect_eq "the preview's mix" "#FF7F7F" "$(copied_code)"
 
 # The sliders are saved at close.

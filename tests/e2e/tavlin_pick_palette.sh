@@ -7,7 +7,7 @@ source "$E2E_LIB"
 bin=$(program_copy tavlin)
 start_program "$bin"
 win=$(wait_window "Tavlin Final 1.5")
-sleep 0.5
+settle "$win"
 window_geometry "$win"
 
 COPY=(172 416)
@@ -16,28 +16,23 @@ PICTURE=(214 47)     # the pictures' top-left (4,44 in the group)
 FAR=(900 600)
 
 at() { click_at $((WX + $1)) $((WY + $2)); }
-copied_code() { at "${COPY[@]}"; sleep 0.3; clipboard; }
+copied_code() { copied at "${COPY[@]}"; }
 
 # "WebSafe (216)" is the third item.
 at "${LIST[@]}"
-sleep 0.4
+wait_popup "$E2E_LAST_PID"
 xdotool key Down Down Return
-sleep 0.3
+wait_no_popup "$E2E_LAST_PID"
 # Row 5, column 5: x 60..67, y 81..94 in the picture.
 at $((PICTURE[0] + 64)) $((PICTURE[1] + 87))
-sleep 0.2
 expect_eq "web-safe row 5 column 5" "#FF00FF" "$(copied_code)"
 at $((PICTURE[0] + 183)) $((PICTURE[1] + 100))
-sleep 0.2
 expect_eq "silver margin" "#C0C0C0" "$(copied_code)"
 
 # Press on the picture, release over the root: the root's colour.
 xsetroot -solid '#13579B'
 xdotool mousemove --sync $((WX + PICTURE[0] + 64)) $((WY + PICTURE[1] + 87))
 xdotool mousedown 1
-sleep 0.2
 xdotool mousemove --sync "${FAR[@]}"
-sleep 0.2
 xdotool mouseup 1
-sleep 0.2
 expect_eq "released over the root" "#13579B" "$(copied_code)"

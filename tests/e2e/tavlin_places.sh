@@ -26,7 +26,7 @@ form_keys() { sed -n '/^\[Form\]/,/^\[/p' "$ini" | grep -E '^(Top|Left)=' | tr '
 # stored, and the close writes the same place back.
 start_with '[Color]\nColor=zzz\n[Form]\nTop=200\nLeft=300\n'
 box=$(wait_window "Tavlin")
-sleep 0.3
+settle "$box"
 xdotool windowactivate --sync "$box" key Return
 WIN=$(wait_window "Tavlin Final 1.5")
 wait_frame "$WIN" 300 200
@@ -59,12 +59,8 @@ expect_eq "frame stored on the screen" "400,150" "$FX,$FY"
 mx=$((FX + FW / 2)); my=$((FY + FH / 2))
 click_at $((WX + 374)) $((WY + 581))
 about=$(wait_window "About Tavlin Final 1.5")
-frame_geometry "$about"
-for _ in $(seq 30); do
-  sleep 0.1
-  frame_geometry "$about"
-  [[ $((FX + FW / 2)) == "$mx" ]] && break
-done
+centred_across() { frame_geometry "$1"; [[ $((FX + FW / 2)) == "$mx" ]]; }
+E2E_TIMEOUT=3 try_until centred_across "$about" || true
 [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_about.png"
 dx=$((FX + FW / 2 - mx)); dy=$((FY + FH / 2 - my))
 (( ${dx#-} <= 1 && ${dy#-} <= 1 )) || fail "about box centre is off the main window's by $dx,$dy"

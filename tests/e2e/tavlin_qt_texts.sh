@@ -10,7 +10,7 @@ printf '[Color]\nColor=$00FF901E\n' >"$ini"
 
 start_program "$bin"
 win=$(wait_window "Tavlin Final 1.5")
-sleep 0.5
+settle "$win"
 window_geometry "$win"
 at() { click_at $((WX + $1)) $((WY + $2)) "${3:-1}"; }
 
@@ -22,7 +22,8 @@ PALETTE=(102 581)   # ToolButton4 "Стандартная палитра"
 spare=$(xmodmap -pke | awk 'NF == 3 { k = $2 } END { print k }')
 xmodmap -e "keycode $spare = Cyrillic_ka"
 at_exit 'xmodmap -e "keycode $spare =" 2>/dev/null'
-sleep 0.5
+keysym_mapped() { xmodmap -pke | grep -q "^keycode *$spare = Cyrillic_ka"; }
+wait_until "Cyrillic_ka on key code $spare" keysym_mapped
 
 # The context menu of the red box: "Выделить всё" (the last item), then, in the
 # menu opened again, the copy item by the key of "К". The clipboard has no owner
@@ -30,32 +31,27 @@ sleep 0.5
 copied=""
 for attempt in 1 2 3; do
   at "${ER[@]}" 3
-  sleep 0.7
+  wait_popup "$E2E_LAST_PID"
   xdotool key Up Return
-  sleep 0.3
-  at "${ER[@]}" 3
-  sleep 0.7
+  wait_no_popup "$E2E_LAST_PID"
+  # Eight pixels off the first click: two clicks on one spot in quick
+  # succession are a double click, which opens no menu.
+  at $((ER[0] + 8)) "${ER[1]}" 3
+  wait_popup "$E2E_LAST_PID"
   [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_box_menu.png"
   xdotool key Cyrillic_ka
-  for _ in $(seq 20); do
-    copied=$(clipboard)
-    [[ -n "$copied" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$copied" ]] && break
+  has_copy() { copied=$(clipboard); [[ -n "$copied" ]]; }
+  E2E_TIMEOUT=2 try_until has_copy && break
   xdotool key Escape
 done
 expect_eq "red copied through the Russian menu" "30" "$copied"
 
 at "${PALETTE[@]}"
 dialog=$(wait_window "Выбор цвета")
-sleep 0.3
+settle "$dialog"
 [[ -n "${E2E_SHOTS:-}" ]] && import -window root "$E2E_SHOTS/tavlin_colour_dialog.png"
 xdotool windowactivate --sync "$dialog" key Escape
-for _ in $(seq 30); do
-  xdotool search --onlyvisible --name "^Выбор цвета\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
+E2E_TIMEOUT=3 wait_no_window "Выбор цвета"
 
 xdotool windowactivate --sync "$win" key alt+F4
 wait_gone "$E2E_LAST_PID"

@@ -20,20 +20,17 @@ root_id=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 start_program "$bin"
 pid=$E2E_LAST_PID
 main=$(wait_window "Tavlin Final 1.5")
-sleep 0.5
+settle "$main"
 window_geometry "$main"
 MX=$WX MY=$WY
 ruler_button() { click_at $((MX + 238)) $((MY + 581)); }   # ToolButton28 "Линейка"
 ruler_shown() { xdotool search --onlyvisible --name '^Линейка$' >/dev/null 2>&1; }
 
 # ruler_at X Y W H: waits for the ruler's window there; sets WX WY WW WH.
+ruler_place() { window_geometry "$RID"; echo "$WX $WY $WW $WH"; }
 ruler_at() {
-  for _ in $(seq 50); do
-    window_geometry "$RID"
-    [[ "$WX $WY $WW $WH" == "$1 $2 $3 $4" ]] && break
-    sleep 0.1
-  done
-  expect_eq "ruler at" "$1 $2 $3 $4" "$WX $WY $WW $WH"
+  expect_soon "ruler at" "$1 $2 $3 $4" ruler_place
+  window_geometry "$RID"
 }
 shot() { SHOT="$E2E_TMP/shot.png"; import -window root "$SHOT"; [[ -n "${E2E_SHOTS:-}" ]] && cp "$SHOT" "$E2E_SHOTS/$1.png"; true; }
 # shot_pixel X Y: RRGGBB of the last screenshot.
@@ -47,18 +44,26 @@ window_under() {
   printf '0x%x' "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')"
 }
 # drag FROM_X FROM_Y TO_X TO_Y: the left button held from one point to the other,
-# through a first step of one pixel to the right.
+# through a first step of one pixel to the right. A move handed to the window
+# manager follows only the motion after the manager took it: halfway, the
+# pointer moves (to and fro by a pixel) until the ruler follows, and at the end
+# the ruler must follow again before the button goes up.
 drag() {
+  local was mx=$((($1 + $3) / 2)) my=$((($2 + $4) / 2))
+  was=$(ruler_place)
   xdotool mousemove --sync "$1" "$2" mousedown 1
-  sleep 0.2
   xdotool mousemove --sync $(($1 + 1)) "$2"
-  sleep 0.2
-  xdotool mousemove --sync $((($1 + $3) / 2)) $((($2 + $4) / 2))
-  sleep 0.1
+  _half=0
+  halfway() {
+    _half=$((1 - _half))
+    xdotool mousemove --sync $((mx + _half)) "$my"
+    [[ "$(ruler_place)" != "$was" ]]
+  }
+  wait_until "the ruler to follow the drag" halfway
+  was=$(ruler_place)
   xdotool mousemove --sync "$3" "$4"
-  sleep 0.2
+  soon_other "the ruler to follow the drag to its end" "$was" ruler_place >/dev/null
   xdotool mouseup 1
-  sleep 0.3
 }
 
 ruler_button
@@ -101,11 +106,10 @@ ruler_at 359 380 660 300
 cp "$ini" "$E2E_TMP/before.ini"
 for attempt in 1 2 3; do
   click_at $((WX + 300)) $((WY + 30)) 3
-  sleep 0.7
+  wait_popup "$pid"
   [[ $attempt == 1 ]] && shot ruler_menu
   xdotool key Up Return
-  for _ in $(seq 20); do ruler_shown || break; sleep 0.1; done
-  ruler_shown || break
+  E2E_TIMEOUT=2 try_until not ruler_shown && break
   xdotool key Escape
 done
 ruler_shown && fail "the ruler is still shown after \"Закрыть\""
@@ -123,8 +127,7 @@ ruler_at 500 300 400 300
 xdotool key --delay 30 Down Down End
 ruler_at 500 302 400 301
 ruler_button
-for _ in $(seq 20); do ruler_shown || break; sleep 0.1; done
-ruler_shown && fail "the button did not hide the ruler"
+E2E_TIMEOUT=2 try_until not ruler_shown || fail "the button did not hide the ruler"
 expect_eq "written at the hide" "Top=302 Left=500 Height=301 Width=400 Always=1 " \
   "$(sed -n '/^\[Ruler\]/,/^\[/p' "$ini" | grep -E '^(Top|Left|Height|Width|Always)=' | tr '\n' ' ')"
 
