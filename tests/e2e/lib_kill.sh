@@ -2,7 +2,8 @@
 # Helpers of the kill tests (*_kill_save.sh): a process stopped at a random
 # moment, looked at, and killed with SIGKILL. Source after lib.sh.
 
-# sleep_ms N
+# sleep_ms N: a delay on purpose, not a wait for anything: these tests kill the
+# process at a random moment.
 sleep_ms() { sleep "$(awk -v m="$1" 'BEGIN { printf "%.3f", m / 1000 }')"; }
 
 # random_ms MAX: a random whole number 0..MAX.

@@ -50,7 +50,7 @@ COPY=(172 416)   # ToolButton13
 run_tavlin() {
   start_program "$1"
   win=$(wait_window "Tavlin Final 1.5")
-  sleep 0.5
+  settle "$win"
   window_geometry "$win"
 }
 close_tavlin() {
@@ -63,7 +63,6 @@ at() { click_at $((WX + $1)) $((WY + $2)); }
 run_tavlin "$bin"
 [[ -f "$config/tavlin.txt" && ! -s "$config/tavlin.txt" ]] || fail "no empty tavlin.txt created in $config at start"
 at "${ADD[@]}"
-sleep 0.2
 close_tavlin
 expect_eq "history in $config" "$(printf '#000000;\r\n' | od -c)" "$(od -c <"$config/tavlin.txt")"
 grep -q '^\[Form\]' "$config/tavlin.ini" || fail "no settings written to $config/tavlin.ini"
@@ -72,14 +71,7 @@ echo "ok: settings and history written to $config"
 # --- second run: a stored colour is read from there, the history is kept
 sed -i 's/^Color=.*/Color=$00FF901E/' "$config/tavlin.ini"
 run_tavlin "$bin"
-at "${COPY[@]}"
-code=""
-for _ in $(seq 20); do
-  code=$(clipboard)
-  [[ -n "$code" ]] && break
-  sleep 0.1
-done
-expect_eq "code of the stored colour" "#1E90FF" "$code"
+expect_eq "code of the stored colour" "#1E90FF" "$(copied at "${COPY[@]}")"
 close_tavlin
 expect_eq "history after a restart" "$(printf '#000000;\r\n' | od -c)" "$(od -c <"$config/tavlin.txt")"
 expect_eq "files in the installed tree" "$before" "$(cd "$tree" && find . | sort)"
