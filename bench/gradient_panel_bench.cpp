@@ -12,6 +12,9 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+using tavlin::GradientPanel;
+using tavlin::TColorDialog;
+
 namespace {
 
 struct Panel {

@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <memory>
 
+using tavlin::Magnifier;
+
 namespace {
 
 enum Backend { kXcb, kXcbNoShm, kQt };

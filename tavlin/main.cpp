@@ -19,11 +19,11 @@ int main(int argc, char** argv)
 
     // The main window's creation shows it (FormCreate); the about box and the ruler
     // window follow, hidden, while the window manager maps the main window.
-    TForm1 form(services, store);
-    QObject::connect(&form, &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    tavlin::TForm1 form(services, store);
+    QObject::connect(&form, &tavlin::TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     form.FormCreate();
-    TForm2 about(services, &form);
-    TFormRuler ruler(services, store);
+    tavlin::TForm2 about(services, &form);
+    tavlin::TFormRuler ruler(services, store);
     form.attach(&about, &ruler);
     return app.exec();
 }

@@ -16,7 +16,7 @@
 #include <QSlider>
 #include <QToolButton>
 
-using namespace tavlin;
+namespace tavlin {
 
 namespace {
 
@@ -321,3 +321,5 @@ bool ColourGroup::eventFilter(QObject* watched, QEvent* event)
     }
     return QGroupBox::eventFilter(watched, event);
 }
+
+}  // namespace tavlin

@@ -20,6 +20,8 @@ class QLineEdit;
 class QSlider;
 class QToolButton;
 
+namespace tavlin {
+
 // The swatch Panel1: keeps a whole 32-bit colour value (TColor) and paints its low
 // three bytes.
 class ColourPanel : public QFrame {
@@ -112,3 +114,5 @@ private:
     QToolButton* ToolButton11;  // darker
     QToolButton* ToolButton13;  // copy
 };
+
+}  // namespace tavlin

@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-using namespace tavlin;
+namespace tavlin {
 
 namespace {
 
@@ -322,3 +322,5 @@ bool GradientPanel::eventFilter(QObject* watched, QEvent* event)
     }
     return QGroupBox::eventFilter(watched, event);
 }
+
+}  // namespace tavlin

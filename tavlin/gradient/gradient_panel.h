@@ -21,6 +21,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+
+namespace tavlin {
+
 class ColourShape;
 class OwnerDrawnCombo;
 class ShapeOutline;
@@ -92,3 +95,5 @@ private:
     QPushButton* Button3;
     OwnerDrawnCombo* ComboBox3;
 };
+
+}  // namespace tavlin

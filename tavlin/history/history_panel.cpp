@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
-using namespace tavlin;
+namespace tavlin {
 
 namespace {
 
@@ -202,3 +202,5 @@ void HistoryPanel::ToolButton16Click()
 {
     ComboBox1->setCurrentIndex(SelectionDown(ComboBox1->currentIndex(), ComboBox1->count()));
 }
+
+}  // namespace tavlin

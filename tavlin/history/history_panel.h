@@ -17,8 +17,11 @@
 #include <QGroupBox>
 #include <string>
 
-class OwnerDrawnCombo;
 class QToolButton;
+
+namespace tavlin {
+
+class OwnerDrawnCombo;
 
 class HistoryPanel : public QGroupBox {
     Q_OBJECT
@@ -74,3 +77,5 @@ private:
     QToolButton* ToolButton18;  // delete the selected entry
     QToolButton* ToolButton20;  // add
 };
+
+}  // namespace tavlin

@@ -14,7 +14,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-using namespace tavlin;
+namespace tavlin {
 
 namespace {
 
@@ -280,3 +280,5 @@ bool MixerPanel::eventFilter(QObject* watched, QEvent* event)
     }
     return QGroupBox::eventFilter(watched, event);
 }
+
+}  // namespace tavlin

@@ -23,6 +23,9 @@ class QMenu;
 class QAction;
 class QPushButton;
 class QSlider;
+
+namespace tavlin {
+
 class ColourShape;
 class TColorDialog;
 
@@ -122,3 +125,5 @@ private:
     QMenu* PopupMenu;
     QAction* extcolor1;
 };
+
+}  // namespace tavlin

@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-using namespace tavlin;
+namespace tavlin {
 
 NamesPanel::NamesPanel(QWidget* form) : QGroupBox(QStringLiteral("Цвет по именам"), form)
 {
@@ -49,3 +49,5 @@ void NamesPanel::ComboBox4Change(int index)
     if (const std::optional<Colour> c = ColorValueAt(index))
         Q_EMIT colourChosen(*c);
 }
+
+}  // namespace tavlin

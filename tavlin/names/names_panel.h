@@ -12,6 +12,8 @@
 
 #include <QGroupBox>
 
+namespace tavlin {
+
 class OwnerDrawnCombo;
 
 class NamesPanel : public QGroupBox {
@@ -36,3 +38,5 @@ Q_SIGNALS:
 private:
     OwnerDrawnCombo* ComboBox4;
 };
+
+}  // namespace tavlin

@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <utility>
 
-using namespace tavlin;
+namespace tavlin {
 
 namespace {
 
@@ -113,3 +113,5 @@ bool PalettePanel::eventFilter(QObject* watched, QEvent* event)
         Image6MouseUp();
     return QGroupBox::eventFilter(watched, event);
 }
+
+}  // namespace tavlin

@@ -15,6 +15,9 @@
 
 class QComboBox;
 class QLabel;
+
+namespace tavlin {
+
 class ShapeOutline;
 
 class PalettePanel : public QGroupBox {
@@ -43,3 +46,5 @@ private:
     platform::Services services_;
     std::function<void(tavlin::Colour)> pick_;
 };
+
+}  // namespace tavlin

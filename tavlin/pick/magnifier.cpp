@@ -17,7 +17,7 @@
 #include <cstring>
 #include <utility>
 
-using namespace tavlin;
+namespace tavlin {
 
 namespace {
 
@@ -367,3 +367,5 @@ bool Magnifier::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+}  // namespace tavlin

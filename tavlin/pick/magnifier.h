@@ -41,6 +41,8 @@ class QSlider;
 class QTimer;
 class QToolButton;
 
+namespace tavlin {
+
 class Magnifier : public QObject {
     Q_OBJECT
 public:
@@ -115,3 +117,5 @@ private:
     bool crossCursor_ = false;
     QObject* nudgeKeys_ = nullptr;  // the arrow keys' filter while a drag is on
 };
+
+}  // namespace tavlin

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+namespace tavlin {
+
 MagnifierView::MagnifierView(QWidget* parent, const QRect& geometry) : QWidget(parent)
 {
     setGeometry(geometry);
@@ -26,3 +28,5 @@ void MagnifierView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.drawImage(0, 0, *picture_);
 }
+
+}  // namespace tavlin

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace tavlin {
+
 class MagnifierView : public QWidget {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ protected:
 private:
     const QImage* picture_ = nullptr;
 };
+
+}  // namespace tavlin

@@ -16,7 +16,9 @@
 #include <cmath>
 #include <vector>
 
-using namespace tavlin::ruler;
+namespace tavlin {
+
+using namespace ruler;
 
 namespace {
 
@@ -376,3 +378,5 @@ void TFormRuler::PanelMouseUp()
 {
     SizeDragging = false;
 }
+
+}  // namespace tavlin

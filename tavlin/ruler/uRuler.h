@@ -24,6 +24,8 @@
 class QAction;
 class QMenu;
 
+namespace tavlin {
+
 class TFormRuler : public QWidget {
     Q_OBJECT
 public:
@@ -120,3 +122,5 @@ private:
     std::optional<QPoint> placed_;
     void settlePlace();
 };
+
+}  // namespace tavlin

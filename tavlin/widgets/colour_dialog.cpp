@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-using namespace tavlin;
+namespace tavlin {
 
 bool TColorDialog::Execute(QWidget* parent)
 {
@@ -13,3 +13,5 @@ bool TColorDialog::Execute(QWidget* parent)
     Color = MakeColour(chosen->red(), chosen->green(), chosen->blue());
     return true;
 }
+
+}  // namespace tavlin

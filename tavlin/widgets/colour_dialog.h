@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace tavlin {
+
 class TColorDialog {
 public:
     explicit TColorDialog(platform::IDialogs& dialogs) : dialogs_(dialogs) {}
@@ -19,3 +21,5 @@ public:
 private:
     platform::IDialogs& dialogs_;
 };
+
+}  // namespace tavlin

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace tavlin {
+
 ColourShape::ColourShape(QWidget* parent, const QRect& geometry) : QWidget(parent)
 {
     setGeometry(geometry);
@@ -36,3 +38,5 @@ void ColourShape::mouseReleaseEvent(QMouseEvent* e)
 {
     e->accept();
 }
+
+}  // namespace tavlin

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+namespace tavlin {
+
 class ColourShape : public QWidget {
 public:
     ColourShape(QWidget* parent, const QRect& geometry);
@@ -24,3 +26,5 @@ protected:
 private:
     tavlin::Colour colour_ = 0x00FFFFFF;  // a new shape's brush is white
 };
+
+}  // namespace tavlin

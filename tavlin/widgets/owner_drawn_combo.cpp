@@ -11,6 +11,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+namespace tavlin {
+
 namespace {
 
 // The application's style, except that a combo box's list drops down below the
@@ -118,3 +120,5 @@ void OwnerDrawnCombo::paintEvent(QPaintEvent*)
     painter.setClipRect(field);
     drawItem(painter, index, item, hasFocus(), palette());
 }
+
+}  // namespace tavlin

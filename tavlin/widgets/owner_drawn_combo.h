@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace tavlin {
+
 class OwnerDrawnCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -37,3 +39,5 @@ protected:
 private:
     DrawItem draw_;
 };
+
+}  // namespace tavlin

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace tavlin {
+
 ShapeOutline::ShapeOutline(QWidget* parent, const QRect& geometry, bool takesMouse) : QWidget(parent)
 {
     setGeometry(geometry);
@@ -30,3 +32,5 @@ void ShapeOutline::mouseReleaseEvent(QMouseEvent* e)
 {
     e->accept();
 }
+
+}  // namespace tavlin

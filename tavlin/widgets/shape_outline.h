@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+namespace tavlin {
+
 class ShapeOutline : public QWidget {
 public:
     // Lets mouse events through to what lies beneath unless `takesMouse`.
@@ -16,3 +18,5 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
+
+}  // namespace tavlin

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-using namespace tavlin;
+namespace tavlin {
 
 namespace {
 
@@ -379,3 +379,5 @@ void TForm1::closeEvent(QCloseEvent* e)
     e->accept();
     Q_EMIT closed();
 }
+
+}  // namespace tavlin

@@ -21,6 +21,9 @@ class QGroupBox;
 class QMenu;
 class QAction;
 class QToolButton;
+
+namespace tavlin {
+
 class ColourGroup;
 class GradientPanel;
 class MixerPanel;
@@ -137,3 +140,5 @@ private:
     bool snapping_ = false;
     bool placing_ = false;
 };
+
+}  // namespace tavlin

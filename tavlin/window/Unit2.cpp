@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+namespace tavlin {
+
 namespace {
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 180, int h = 16,
@@ -118,3 +120,5 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace tavlin

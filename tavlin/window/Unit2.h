@@ -9,6 +9,8 @@
 class QLabel;
 class QPushButton;
 
+namespace tavlin {
+
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ private:
 
     platform::Services services_;
 };
+
+}  // namespace tavlin

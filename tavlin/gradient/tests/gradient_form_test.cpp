@@ -15,6 +15,9 @@
 #include <string>
 #include <utility>
 
+using tavlin::MixerPreview;
+using tavlin::TForm1;
+
 using tavlin::Colour;
 using tavlin::MakeColour;
 

@@ -23,6 +23,9 @@
 #include <string>
 #include <vector>
 
+using tavlin::GradientPanel;
+using tavlin::TColorDialog;
+
 namespace {
 
 using tavlin::Colour;

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QSignalSpy>
 
+using tavlin::TForm1;
+
 using tavlin::Colour;
 
 namespace {

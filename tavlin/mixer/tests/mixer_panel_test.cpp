@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+using tavlin::MixerPanel;
+using tavlin::MixerPreview;
+using tavlin::TColorDialog;
+
 namespace {
 
 using tavlin::Colour;

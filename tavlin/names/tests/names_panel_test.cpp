@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QImage>
 
+using tavlin::TForm1;
+
 namespace {
 
 class NamesForm : public FormFixture {

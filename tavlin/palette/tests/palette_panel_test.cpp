@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+using tavlin::PalettePanel;
+
 namespace {
 
 using tavlin::Colour;

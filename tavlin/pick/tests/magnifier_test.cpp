@@ -18,6 +18,9 @@
 #include <memory>
 #include <vector>
 
+using tavlin::Magnifier;
+using tavlin::MagnifierView;
+
 namespace {
 
 using tavlin::Colour;

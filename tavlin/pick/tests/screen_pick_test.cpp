@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+using tavlin::Magnifier;
+using tavlin::PalettePanel;
+
 namespace {
 
 using platform::Monitor;

@@ -21,6 +21,9 @@
 #include <ostream>
 #include <string>
 
+using tavlin::TForm1;
+using tavlin::TFormRuler;
+
 namespace {
 
 using namespace tavlin::ruler;

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+using tavlin::TForm1;
+
 using tavlin::MakeColour;
 
 namespace {

@@ -28,12 +28,12 @@ protected:
     testsupport::TempFolder dir;
     platform::FakeServices fakes;
     std::optional<tavlin::SettingsStore> store;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> about;
-    std::unique_ptr<TFormRuler> ruler;
+    std::unique_ptr<tavlin::TForm1> form;
+    std::unique_ptr<tavlin::TForm2> about;
+    std::unique_ptr<tavlin::TFormRuler> ruler;
 
     // The colour group's controls.
-    ColourPanel* Panel1 = nullptr;
+    tavlin::ColourPanel* Panel1 = nullptr;
     QSlider* TrackBar1 = nullptr;
     QSlider* TrackBar2 = nullptr;
     QSlider* TrackBar3 = nullptr;
@@ -54,8 +54,8 @@ protected:
     QMenu* PopupMenu1 = nullptr;  // the swatch's menu
     QAction* Addtohistory1 = nullptr;
     QAction* Invertcolor1 = nullptr;
-    GradientPanel* GroupBox1 = nullptr;
-    MixerPanel* GroupBox4 = nullptr;
+    tavlin::GradientPanel* GroupBox1 = nullptr;
+    tavlin::MixerPanel* GroupBox4 = nullptr;
 
     void SetUp() override
     {
@@ -76,14 +76,14 @@ protected:
 
     // Builds the three windows in the program's order and runs start-up: the main
     // window's creation shows it, then come the about box and the ruler window.
-    TForm1& start()
+    tavlin::TForm1& start()
     {
         store.emplace(fakes.programDir);
-        form = std::make_unique<TForm1>(fakes.services(), *store);
+        form = std::make_unique<tavlin::TForm1>(fakes.services(), *store);
         findControls();
         form->FormCreate();
-        about = std::make_unique<TForm2>(fakes.services(), form.get());
-        ruler = std::make_unique<TFormRuler>(fakes.services(), *store);
+        about = std::make_unique<tavlin::TForm2>(fakes.services(), form.get());
+        ruler = std::make_unique<tavlin::TFormRuler>(fakes.services(), *store);
         form->attach(about.get(), ruler.get());
         return *form;
     }
