@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "skin.h"
 
+#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,17 +39,29 @@ void triangle(QPainter& p, const QPolygonF& points, const QColor& fill)
     p.drawPolygon(points);
 }
 
+// `family`, or the first of `stand_ins` that is installed in its place. A font
+// names a family the database holds wherever one of them is there: one it
+// lacks makes each new size and weight ask fontconfig for its sorted fallbacks,
+// a walk over every installed face (some 2,600 on a desktop), to end on the
+// same stand-in. Where none is installed, the family with the stand-ins as
+// its substitutes, as before.
+QString installedFamily(const QString& family, const QStringList& stand_ins)
+{
+    for (const QString& name : QStringList{family} + stand_ins) {
+        if (QFontDatabase::hasFamily(name))
+            return name;
+    }
+    QFont::insertSubstitutions(family, stand_ins);
+    return family;
+}
+
 }  // namespace
 
 QFont SansSerif(int pixels, bool bold)
 {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    Q_UNUSED(substituted);
-    QFont f(QStringLiteral("MS Sans Serif"));
+    static const QString family = installedFamily(QStringLiteral("MS Sans Serif"),
+                                                  {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
@@ -56,13 +69,9 @@ QFont SansSerif(int pixels, bool bold)
 
 QFont Arial(int pixels)
 {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("Arial"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    Q_UNUSED(substituted);
-    QFont f(QStringLiteral("Arial"));
+    static const QString family =
+        installedFamily(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont f(family);
     f.setPixelSize(pixels);
     return f;
 }
