@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Wayland screen backends against a real compositor: a headless sway with
-// two outputs, the second at scale 2 and taller, each showing a wallpaper of its
-// own whose every pixel is known (screen_wayland.sh starts it; this program
-// writes the session's files first: --session-files DIR).
+// The Wayland screen backends against a real compositor: the headless sway of
+// tests/e2e/wayland.sh with two outputs, the second at scale 2 and taller, each
+// showing the session's wallpaper of known device pixels (screen_wayland.sh
+// starts it with the outputs this program names: --outputs).
 //
 // Run natively (QT_QPA_PLATFORM=wayland) and under XWayland (xcb): the
 // snapshots, the monitors and the device pixels must be the same both ways.
@@ -45,50 +45,31 @@ const OutputSpec kOutputs[] = {
     {"HEADLESS-2", QPoint(640, 0), QSize(800, 600), 2},
 };
 
-// Every pixel of an output's wallpaper differs from its neighbours and from the
-// other output's: red and green the position's low bits, blue its high bits and
-// the output.
+// The session's wallpaper (wl_stripe of tests/e2e/wayland.sh): a 256 x 256 tile
+// from the output's top-left, one image pixel to one device pixel; red the
+// column, green the row, blue 16 for each output's number, plus 128 on odd
+// columns.
 QRgb wallpaperPixel(int x, int y, int output)
 {
-    return qRgb(x & 255, y & 255, (((x >> 8) & 3) << 6) | (((y >> 8) & 3) << 4) | (output + 1));
+    return qRgb(x & 255, y & 255, 16 * (output + 1) + 128 * (x & 1));
 }
 
-QImage wallpaper(int output)
+// The outputs as tests/e2e/wayland.sh's wl_start takes them.
+QByteArray outputsSpec()
 {
-    const QSize s = kOutputs[output].mode;
-    QImage img(s, QImage::Format_RGB32);
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            img.setPixel(x, y, wallpaperPixel(x, y, output));
-    return img;
-}
-
-int writeSessionFiles(const QString& dir)
-{
-    QDir().mkpath(dir);
-    QFile cfg(dir + QStringLiteral("/sway.cfg"));
-    if (!cfg.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 1;
-    QByteArray text;
-    for (int i = 0; i < int(std::size(kOutputs)); ++i) {
-        const OutputSpec& o = kOutputs[i];
-        const QString png = dir + QStringLiteral("/%1.png").arg(QLatin1String(o.name));
-        if (!wallpaper(i).save(png))
-            return 1;
-        text += QStringLiteral("output %1 mode %2x%3 position %4 %5 scale %6 bg %7 stretch\n")
-                    .arg(QLatin1String(o.name))
+    QByteArray spec;
+    for (const OutputSpec& o : kOutputs) {
+        if (!spec.isEmpty())
+            spec += ',';
+        spec += QStringLiteral("%1x%2+%3+%4@%5")
                     .arg(o.mode.width())
                     .arg(o.mode.height())
                     .arg(o.logical.x())
                     .arg(o.logical.y())
                     .arg(o.scale)
-                    .arg(png)
                     .toUtf8();
     }
-    text += "xwayland enable\n";
-    text += "seat * hide_cursor 1\n";
-    cfg.write(text);
-    return 0;
+    return spec;
 }
 
 QRect deviceRect(int output)
@@ -107,28 +88,28 @@ QRect expectedDesktop()
 }
 
 // Counts the device pixels of `output` whose colour in `shot` (the desktop's
-// snapshot) is off the wallpaper's by more than `slack` in a channel, the first
-// few reported. `skip` leaves out a pixel.
-template <class Skip>
-int wrongPixels(const QImage& shot, int output, int slack, Skip skip)
+// snapshot) `fits` does not accept as the wallpaper's, the first few reported.
+template <class Fits>
+int wrongPixels(const QImage& shot, int output, Fits fits)
 {
     int wrong = 0;
     const QRect d = deviceRect(output);
     const QPoint origin = expectedDesktop().topLeft();
     for (int y = 0; y < d.height(); ++y) {
         for (int x = 0; x < d.width(); ++x) {
-            if (skip(x, y))
-                continue;
             const QRgb want = wallpaperPixel(x, y, output);
             const QRgb got = shot.pixel(d.topLeft() + QPoint(x, y) - origin);
-            const bool off = std::abs(qRed(got) - qRed(want)) > slack || std::abs(qGreen(got) - qGreen(want)) > slack ||
-                             std::abs(qBlue(got) - qBlue(want)) > slack || qAlpha(got) != 255;
-            if (off && ++wrong <= 5)
+            if ((qAlpha(got) != 255 || !fits(want, got, x, y)) && ++wrong <= 5)
                 ADD_FAILURE() << kOutputs[output].name << " device pixel (" << x << ", " << y << "): want 0x"
                               << std::hex << want << ", got 0x" << got << std::dec;
         }
     }
     return wrong;
+}
+
+bool exact(QRgb want, QRgb got, int, int)
+{
+    return want == got;
 }
 
 void expectGapBlack(const QImage& shot)
@@ -165,9 +146,8 @@ TEST(WaylandScreenCopy, SnapshotIsEveryOutputsPixelsAtItsDeviceRect)
     std::printf("screen-copy snapshot %dx%d: %.1f ms\n", shot.width(), shot.height(), clock.nsecsElapsed() / 1e6);
     ASSERT_EQ(shot.size(), expectedDesktop().size());
     EXPECT_EQ(shot.format(), QImage::Format_RGB32);
-    const auto none = [](int, int) { return false; };
-    EXPECT_EQ(wrongPixels(shot, 0, 0, none), 0);
-    EXPECT_EQ(wrongPixels(shot, 1, 0, none), 0);
+    EXPECT_EQ(wrongPixels(shot, 0, exact), 0);
+    EXPECT_EQ(wrongPixels(shot, 1, exact), 0);
     expectGapBlack(shot);
     // No live reads on Wayland.
     EXPECT_EQ(screen->pixel(QPoint(10, 10)), 0u);
@@ -243,11 +223,19 @@ TEST(WaylandPortal, SnapshotMapsTheLayoutShotOntoDevicePixels)
     }
     ASSERT_EQ(shot.size(), expectedDesktop().size());
     // The output at the shot's scale (the largest) comes one for one.
-    EXPECT_EQ(wrongPixels(shot, 1, 0, [](int, int) { return false; }), 0);
-    // The one at scale 1 was enlarged twice in the shot, with a filter: each
-    // device pixel within one step of its own colour, but where the next pixel
-    // wraps round (the colours jump there).
-    EXPECT_EQ(wrongPixels(shot, 0, 1, [](int x, int y) { return (x & 255) == 255 || (y & 255) == 255; }), 0);
+    EXPECT_EQ(wrongPixels(shot, 1, exact), 0);
+    // The one at scale 1 was enlarged twice in the shot, with a filter that
+    // mixes in a little of the next pixel: each device pixel sampled at its
+    // centre keeps its own column's stripe (blue 128 off its neighbours'), and
+    // red and green within one step (but where the tile wraps round).
+    EXPECT_EQ(wrongPixels(shot, 0,
+                          [](QRgb want, QRgb got, int x, int y) {
+                              const bool wraps = (x & 255) == 255 || (y & 255) == 255;
+                              return std::abs(qBlue(got) - qBlue(want)) < 64 &&
+                                     (wraps || (std::abs(qRed(got) - qRed(want)) <= 1 &&
+                                                std::abs(qGreen(got) - qGreen(want)) <= 1));
+                          }),
+              0);
     expectGapBlack(shot);
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/out.png"))) << "the portal's file is removed once read";
 }
@@ -284,8 +272,10 @@ TEST(WaylandSession, StartUpChoosesTheReaderOnce)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--session-files") == 0)
-        return writeSessionFiles(QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && std::strcmp(argv[1], "--outputs") == 0) {
+        std::puts(outputsSpec().constData());
+        return 0;
+    }
     bool listing = false;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
