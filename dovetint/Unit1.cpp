@@ -49,6 +49,7 @@ TDisplay::TDisplay(platform::Services services)
     connect(&desktop_, &platform::FrozenDesktop::aboutToShow, this, &TDisplay::FormShow);
     connect(&desktop_, &platform::FrozenDesktop::moved, this, [this](QPoint device) { MImage1MouseMove(device); });
     connect(&desktop_, &platform::FrozenDesktop::clicked, this, &TDisplay::MImage1Click);
+    connect(&desktop_, &platform::FrozenDesktop::closeRequested, this, &TDisplay::Cancel);
     FormCreate();
 }
 
@@ -112,6 +113,14 @@ void TDisplay::MImage1Click()
 {
     Q_EMIT colourPicked(PICKED_COLOR_);
     desktop_.close();  // hides the picker and lets the snapshot go
+}
+
+void TDisplay::Cancel()
+{
+    if (!desktop_.isOpen())
+        return;
+    desktop_.close();
+    Q_EMIT cancelled();
 }
 
 void TDisplay::ScanMouseEnter()

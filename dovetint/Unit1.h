@@ -41,6 +41,12 @@ public:
     // Shows the picker over `snapshot`, the whole desktop as IScreen::snapshot()
     // gives it, not modally (FormShow first).
     void Open(QImage snapshot);
+    // Ends the pick without a colour: the picker hides and tells cancelled().
+    // A close request at one of its windows does the same.
+    void Cancel();
+    // The window that follows the pick live (the mini window): shown above the
+    // frozen desktop while the picker is up.
+    void keepShown(QWidget* window) { desktop_.keepShown(window); }
 
     std::uint32_t PICKED_COLOR() const { return PICKED_COLOR_; }
     // The snapshot shown (a null image while the picker is hidden).
@@ -70,6 +76,8 @@ Q_SIGNALS:
     void colourPassed(std::uint32_t colour);
     // A click took `colour`; the picker is hiding.
     void colourPicked(std::uint32_t colour);
+    // The pick ended without a colour; the picker is hiding.
+    void cancelled();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -144,6 +144,9 @@ void TDovetint::useForms(TDisplay& display, TPALETTE_DIALOG& dialog)
     connect(&display, &TDisplay::showing, this, [this] { raise(); });
     connect(&display, &TDisplay::colourPassed, this, &TDovetint::PickerMove);
     connect(&display, &TDisplay::colourPicked, this, &TDovetint::PickerClick);
+    connect(&display, &TDisplay::cancelled, this, &TDovetint::PickerCancel);
+    // It follows the pick live, so it stays in sight over the frozen screen.
+    display.keepShown(this);
 }
 
 void TDovetint::FormCreate()
@@ -293,8 +296,10 @@ void TDovetint::SpeedButton1Click()
 
 void TDovetint::Disp1Click()
 {
-    if (display_)
-        display_->Open(SCREEN_SNAPSHOT(services_.screen));
+    if (!display_)
+        return;
+    beforePick_ = Shown{GetColorScreen->text(), Label1->text(), RGBs->fill()};
+    display_->Open(SCREEN_SNAPSHOT(services_.screen));
 }
 
 void TDovetint::PickerMove(std::uint32_t colour)
@@ -307,6 +312,13 @@ void TDovetint::PickerClick(std::uint32_t colour)
     setSwatch(colour);
     Label1->setText(fromLatin1(ThreeNumberText(colour)));
     setCode(COLOR_TO_WEBTEXT(colour, false));
+}
+
+void TDovetint::PickerCancel()
+{
+    writeText(GetColorScreen, beforePick_.code);
+    Label1->setText(beforePick_.numbers);
+    setSwatch(beforePick_.swatch);
 }
 
 void TDovetint::N1Click()
@@ -351,6 +363,13 @@ void TDovetint::setVisible(bool visible)
 
 void TDovetint::closeEvent(QCloseEvent* e)
 {
+    if (display_ && display_->isVisible()) {
+        // Alt+F4 while picking (the window manager closes the focused window,
+        // this one): the pick ends, the program stays.
+        e->ignore();
+        display_->Cancel();
+        return;
+    }
     QWidget::closeEvent(e);
     if (e->isAccepted())
         Q_EMIT closed();

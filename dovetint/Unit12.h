@@ -11,7 +11,9 @@
 // window shape, so clicks there reach what lies behind too).
 //
 // Centred on the primary monitor the first time it is shown; not above other
-// windows. Closing it ends the program (closed()).
+// windows, but shown over the picker while it is up. Closing it ends the
+// program (closed()); while the picker is up a close request (Alt+F4) ends the
+// pick instead.
 
 #include "platform/services.h"
 
@@ -71,9 +73,11 @@ public:
     void N3Click();
 
     // The picker's colours: one passed over (the code box follows) and the one
-    // clicked (swatch, numbers and code box).
+    // clicked (swatch, numbers and code box). A pick that ends without a click
+    // brings back what the window showed before it.
     void PickerMove(std::uint32_t colour);
     void PickerClick(std::uint32_t colour);
+    void PickerCancel();
 
 Q_SIGNALS:
     void closed();
@@ -122,6 +126,13 @@ private:
 
     bool placed_ = false;
     bool swatchSeeThrough_ = false;
+    // What the window showed when the picker opened.
+    struct Shown {
+        QString code;
+        QString numbers;
+        std::uint32_t swatch = 0;
+    };
+    Shown beforePick_;
 };
 
 }  // namespace dovetint

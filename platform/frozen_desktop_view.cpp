@@ -48,6 +48,46 @@ private:
     FrozenDesktop& desktop_;
 };
 
+// A live picture of the kept window on a frozen window, where the kept window
+// stands; the pointer goes through it.
+class FrozenDesktop::Kept final : public QWidget {
+public:
+    Kept(QWidget* frozenWindow, QWidget* kept) : QWidget(frozenWindow), kept_(kept)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(QRect(kept->geometry().topLeft() - frozenWindow->geometry().topLeft(), kept->size()));
+        refresh();
+        show();
+        raise();
+    }
+    // The kept window as it paints now.
+    void refresh()
+    {
+        if (!kept_)
+            return;
+        const qreal ratio = devicePixelRatioF();
+        if (picture_.size() != kept_->size() * ratio) {
+            picture_ = QImage(kept_->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            picture_.setDevicePixelRatio(ratio);
+        }
+        // Its see-through parts (outside its mask) show the frozen desktop beneath.
+        picture_.fill(Qt::transparent);
+        kept_->render(&picture_, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(QPointF(0, 0), picture_);
+    }
+
+private:
+    QPointer<QWidget> kept_;
+    QImage picture_;
+};
+
 // Every key press of the program while the frozen desktop is open: the arrows
 // nudge, wherever the keyboard is.
 class FrozenDesktop::Keys final : public QObject {
@@ -86,6 +126,9 @@ FrozenDesktop::FrozenDesktop(Services services, QWidget& first, Options options)
 FrozenDesktop::~FrozenDesktop()
 {
     keys_.reset();
+    dropKept();
+    if (kept_)
+        kept_->removeEventFilter(this);
     for (Cover& c : covers_) {
         c.shown = QImage();
         if (c.window != &first_)
@@ -152,6 +195,42 @@ void FrozenDesktop::open(QImage snapshot)
     if (options_.takeKeyboard)
         first_.activateWindow();
     keys_ = std::make_unique<Keys>(*this);
+    showKept();
+}
+
+void FrozenDesktop::keepShown(QWidget* window)
+{
+    if (kept_)
+        kept_->removeEventFilter(this);
+    kept_ = window;
+    if (kept_)
+        kept_->installEventFilter(this);
+}
+
+std::vector<QWidget*> FrozenDesktop::keptShown() const
+{
+    std::vector<QWidget*> out;
+    for (const QPointer<Kept>& k : keptShown_)
+        if (k)
+            out.push_back(k.data());
+    return out;
+}
+
+void FrozenDesktop::showKept()
+{
+    dropKept();
+    if (!open_ || !kept_ || !kept_->isVisible() || kept_->isMinimized())
+        return;
+    for (const Cover& c : covers_)
+        if (c.window->geometry().intersects(kept_->geometry()))
+            keptShown_.emplace_back(new Kept(c.window, kept_));
+}
+
+void FrozenDesktop::dropKept()
+{
+    for (const QPointer<Kept>& k : keptShown_)
+        delete k.data();
+    keptShown_.clear();
 }
 
 void FrozenDesktop::close()
@@ -160,6 +239,7 @@ void FrozenDesktop::close()
         return;
     open_ = false;
     keys_.reset();
+    dropKept();
     pressed_ = false;
     crossHair_.reset();
     for (Cover& c : covers_)
@@ -375,6 +455,27 @@ void FrozenDesktop::paintView(View& v, const QRect& exposed)
 
 bool FrozenDesktop::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == kept_.data()) {
+        switch (e->type()) {
+        case QEvent::UpdateRequest:  // it repaints: so do its pictures, after it
+            QTimer::singleShot(0, this, [this] {
+                for (const QPointer<Kept>& k : keptShown_)
+                    if (k)
+                        k->refresh();
+            });
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            if (open_)
+                showKept();
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, e);
+    }
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || !(w == &first_ || coverOf(w)))
         return QObject::eventFilter(watched, e);

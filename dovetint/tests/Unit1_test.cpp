@@ -325,3 +325,97 @@ TEST_F(Picker, CoversEveryMonitorAndPlacesTheLabelOnThePointersOne)
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The mini window over the picker ----
+
+// What the screen shows over the picker's window `w` at its own pixel `p`: the
+// window painted with everything on it.
+std::uint32_t shownAt(QWidget* w, QPoint p)
+{
+    QImage painted(w->size(), QImage::Format_RGB32);
+    painted.fill(Qt::magenta);
+    w->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return platform::fromQRgb(painted.pixel(p));
+}
+
+TEST_F(Picker, TheMiniWindowStaysInSightOverThePickerAndFollowsEveryMove)
+{
+    fakes.screen.fill(QRect(0, 0, 1280, 1024), rgb(51, 102, 204));
+    fakes.screen.fill(QRect(400, 400, 1, 1), rgb(255, 136, 0));
+    openPicker();
+    // The swatch of the mini window, as the picker's window shows it.
+    const QPoint swatchOnPicker = display->mapFromGlobal(mini.mapToGlobal(QPoint(87, 46)));
+    ASSERT_TRUE(display->rect().contains(swatchOnPicker));
+    EXPECT_EQ(shownAt(display.get(), swatchOnPicker), rgb(73, 67, 112));  // not the frozen screen there
+    ASSERT_EQ(display->desktop().keptShown().size(), 1u);
+
+    moveTo(QPoint(400, 400));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownAt(display.get(), swatchOnPicker), rgb(255, 136, 0));
+    moveTo(QPoint(600, 600));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownAt(display.get(), swatchOnPicker), rgb(51, 102, 204));
+    // It is drawn, not frozen: the pick under it is the frozen screen's.
+    moveTo(swatchOnPicker);
+    EXPECT_EQ(display->PICKED_COLOR(), rgb(51, 102, 204));
+
+    click(image());
+    EXPECT_TRUE(display->desktop().keptShown().empty());
+}
+
+TEST_F(Picker, OnAnotherMonitorTheMiniWindowIsShownOverThatMonitorsWindow)
+{
+    fakes.screen.setMonitors({platform::Monitor::scaled(QRect(0, 0, 1280, 1024), 1.0),
+                              platform::Monitor::scaled(QRect(-1024, 256, 1024, 768), 1.0)});
+    fakes.screen.fill(fakes.screen.desktop(), rgb(0, 128, 0));
+    showMini();
+    mini.move(-600, 500);
+    openPicker(QPoint(-500, 600));
+    QWidget* left = display->windows().at(1);
+    ASSERT_EQ(display->desktop().keptShown().size(), 1u);
+    EXPECT_EQ(display->desktop().keptShown()[0]->window(), left);
+    EXPECT_EQ(shownAt(left, left->mapFromGlobal(mini.mapToGlobal(QPoint(87, 46)))), rgb(73, 67, 112));
+}
+
+// ---- A close request while picking ----
+
+TEST_F(Picker, CloseRequestWhilePickingEndsThePickNotTheProgram)
+{
+    fakes.screen.fill(QRect(0, 0, 1280, 1024), rgb(18, 52, 86));
+    showMini();
+    typeCode(QStringLiteral("#FF8800"));
+    QSignalSpy closed(&mini, &TDovetint::closed);
+    QSignalSpy cancelled(display.get(), &TDisplay::cancelled);
+    openPicker();
+    moveTo(QPoint(900, 700));
+    ASSERT_EQ(code(), "#123456");
+
+    // What Alt+F4 does: the window manager asks the focused window, the mini
+    // window, to close.
+    EXPECT_FALSE(mini.close());
+    EXPECT_TRUE(mini.isVisible());
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_FALSE(display->isVisible());
+    EXPECT_TRUE(display->picture().isNull());
+    // The colour shown before the pick is back.
+    EXPECT_EQ(code(), "#FF8800");
+    EXPECT_EQ(numbers(), "255 - 136 - 0");
+    EXPECT_EQ(swatch(), rgb(255, 136, 0));
+
+    // A close request at the picker's own window does the same.
+    openPicker();
+    moveTo(QPoint(900, 700));
+    EXPECT_FALSE(display->close());
+    EXPECT_FALSE(display->isVisible());
+    EXPECT_EQ(code(), "#FF8800");
+    EXPECT_EQ(cancelled.count(), 2);
+
+    // Not picking, closing ends the program as before.
+    EXPECT_TRUE(mini.close());
+    EXPECT_EQ(closed.count(), 1);
+}
+
+}  // namespace

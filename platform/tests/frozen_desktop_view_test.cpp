@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -502,6 +503,75 @@ TEST_F(FrozenTwo, OpeningAgainWhileOpenStartsOverOnTheNewSnapshot)
     EXPECT_NE(desktop->windows()[1], oldSheet.data());
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(desktop->shownBy(first.get()).constBits(), desktop->snapshot().constBits());
+}
+
+// ---- A window kept in sight ----
+
+// A window of one colour with a hole cut near its right end.
+class Swatch final : public QWidget {
+public:
+    QColor colour = Qt::red;
+    Swatch() : QWidget(nullptr, Qt::FramelessWindowHint)
+    {
+        resize(200, 40);
+        setMask(QRegion(rect()).subtracted(QRegion(190, 20, 5, 5)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+};
+
+TEST_F(FrozenTwo, AKeptWindowIsShownLiveOverTheFrozenWindowsItLiesOverAndThePointerGoesThrough)
+{
+    Swatch swatch;
+    swatch.move(140, 50);  // over A's right edge (logical 160), the gap and onto B (320 on)
+    swatch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&swatch));
+    make();
+    desktop->keepShown(&swatch);
+    open();
+    QWidget* a = desktop->windows()[0];
+    QWidget* b = desktop->windows()[1];
+    const std::vector<QWidget*> kept = desktop->keptShown();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0]->window(), a);
+    EXPECT_EQ(kept[1]->window(), b);
+    EXPECT_EQ(kept[1]->geometry(), QRect(QPoint(140, 50) - B.logical.topLeft(), QSize(200, 40)));
+    const auto shown = [](QWidget* w, QPoint global) {
+        QImage painted(w->size(), QImage::Format_RGB32);
+        painted.fill(Qt::magenta);
+        w->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return painted.pixel(global - w->geometry().topLeft());
+    };
+    EXPECT_EQ(shown(a, QPoint(145, 55)), qRgb(255, 0, 0));
+    EXPECT_EQ(shown(b, QPoint(335, 85)), qRgb(255, 0, 0));
+    // Through its hole, the frozen desktop.
+    EXPECT_EQ(platform::fromQRgb(shown(b, QPoint(332, 72))), colourOf(QPoint(332, 72)));
+
+    // It repaints: so do its pictures.
+    swatch.colour = Qt::green;
+    swatch.update();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(a, QPoint(145, 55)), qRgb(0, 255, 0));
+    EXPECT_EQ(shown(b, QPoint(335, 85)), qRgb(0, 255, 0));
+
+    // The pointer goes through to the frozen desktop.
+    QSignalSpy moved(desktop.get(), &FrozenDesktop::moved);
+    QTest::mouseMove(b->windowHandle(), QPoint(10, 20));
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved[0][1].value<std::uint32_t>(), colourOf(QPoint(330, 60)));
+
+    // Moved off B, it is shown over A alone; hidden, nowhere.
+    swatch.move(-40, 50);
+    ASSERT_EQ(desktop->keptShown().size(), 1u);
+    EXPECT_EQ(desktop->keptShown()[0]->window(), a);
+    swatch.hide();
+    EXPECT_TRUE(desktop->keptShown().empty());
+    swatch.show();
+    EXPECT_EQ(desktop->keptShown().size(), 1u);
+    desktop->close();
+    EXPECT_TRUE(desktop->keptShown().empty());
 }
 
 // ---- Real monitors at their own scales ----

@@ -85,6 +85,15 @@ public:
     void close();
     bool isOpen() const { return open_; }
 
+    // A window of the program's that stays in sight over the frozen desktop (a
+    // window that follows the pick live): while open, each frozen window over it
+    // shows it where it stands, repainted with it, as its mask lets it show. It
+    // is drawn, not taken into the snapshot: the pointer passes through it and
+    // the pick under it is the snapshot's. Set before open(); nullptr for none.
+    void keepShown(QWidget* window);
+    // The drawn copies of the kept window, on the frozen windows it lies over.
+    std::vector<QWidget*> keptShown() const;
+
     const QImage& snapshot() const { return snapshot_; }
     // The snapshot's top-left device pixel.
     QPoint origin() const { return origin_; }
@@ -140,6 +149,7 @@ protected:
 private:
     class View;
     class Keys;
+    class Kept;
     struct Cover {
         QWidget* window;
         View* view;
@@ -157,6 +167,8 @@ private:
     void moveTo(QPoint device);
     void setCrossHair(std::optional<QPoint> at);
     void paintView(View& v, const QRect& exposed);
+    void showKept();
+    void dropKept();
 
     Services services_;
     QWidget& first_;
@@ -171,6 +183,8 @@ private:
     QPoint pick_;
     std::optional<QPoint> crossHair_;
     std::unique_ptr<Keys> keys_;  // while open
+    QPointer<QWidget> kept_;
+    std::vector<QPointer<Kept>> keptShown_;  // while open
 };
 
 }  // namespace platform
