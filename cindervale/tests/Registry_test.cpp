@@ -51,8 +51,7 @@ const LoadCase kLoadCases[] = {
 };
 #undef CV_KEY
 
-INSTANTIATE_TEST_SUITE_P(Files, RegistryLoad, ::testing::ValuesIn(kLoadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, RegistryLoad, ::testing::ValuesIn(kLoadCases), test_rows::rowName<LoadCase>);
 
 // Records what reaches the store.
 class RecordingStore final : public platform::IRegistry {
@@ -139,7 +138,6 @@ const FlagCase kFlagCases[] = {
     {"tab_is_not_a_blank", "\tT", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredFlag, ::testing::ValuesIn(kFlagCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StoredFlag, ::testing::ValuesIn(kFlagCases), test_rows::rowName<FlagCase>);
 
 }  // namespace

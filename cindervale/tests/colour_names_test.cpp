@@ -81,8 +81,7 @@ const NameCase kNameCases[] = {
     {"none_is_no_entry", "None", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Names, NameLookup, ::testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, NameLookup, ::testing::ValuesIn(kNameCases), test_rows::rowName<NameCase>);
 
 struct CodeCase {
     const char* name;
@@ -105,8 +104,7 @@ const CodeCase kCodeCases[] = {
     {"no_hash_no_match", "00FFFF", "None"}, {"yellow_green", "#9ACD32", "YellowGreen"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Codes, CodeLookup, ::testing::ValuesIn(kCodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, CodeLookup, ::testing::ValuesIn(kCodeCases), test_rows::rowName<CodeCase>);
 
 }  // namespace
 

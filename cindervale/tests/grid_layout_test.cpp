@@ -125,8 +125,7 @@ const PlaceCase kPlaceCases[] = {
     {"left_even_off_screen", 1000, 45, 6000, 2625, 7500, {-1625, 45}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridPlacing, ::testing::ValuesIn(kPlaceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GridPlacing, ::testing::ValuesIn(kPlaceCases), test_rows::rowName<PlaceCase>);
 
 struct TwipsCase {
     const char* name;
@@ -153,7 +152,6 @@ const TwipsCase kTwipsCases[] = {
     {"negative", -1625, -108},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, TwipsPixels, ::testing::ValuesIn(kTwipsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TwipsPixels, ::testing::ValuesIn(kTwipsCases), test_rows::rowName<TwipsCase>);
 
 }  // namespace

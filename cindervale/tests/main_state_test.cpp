@@ -138,8 +138,7 @@ const RefreshCase kRefreshCases[] = {
      "Gray"},
 };
 
-INSTANTIATE_TEST_SUITE_P(States, Refresh, ::testing::ValuesIn(kRefreshCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, Refresh, ::testing::ValuesIn(kRefreshCases), test_rows::rowName<RefreshCase>);
 
 TEST(Refresh, WritesInItsOrder)
 {
@@ -189,8 +188,7 @@ const CaretCase kCodeCaretCases[] = {
     {"negative_caret", "x", -1, "#000000", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CodeCaret, ::testing::ValuesIn(kCodeCaretCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CodeCaret, ::testing::ValuesIn(kCodeCaretCases), test_rows::rowName<CaretCase>);
 
 class ComponentCaret : public ::testing::TestWithParam<CaretCase> {};
 
@@ -209,7 +207,7 @@ const CaretCase kComponentCaretCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComponentCaret, ::testing::ValuesIn(kComponentCaretCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_rows::rowName<CaretCase>);
 
 TEST(ComponentKeys, OnlyDigitsAndBackspace)
 {

@@ -107,8 +107,7 @@ const TypeCase kTypeCases[] = {
     {"emptied_after_value_shows_zero", 0, "51\b\b", "0|0|0|#000000|yes|Black|0,0,0|#000000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, Typing, ::testing::ValuesIn(kTypeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, Typing, ::testing::ValuesIn(kTypeCases), test_rows::rowName<TypeCase>);
 
 TEST_F(MainWindow, ControlCharactersAreDiscarded)
 {
@@ -163,8 +162,7 @@ const PasteCase kPasteCases[] = {
     {"number_then_letters", "204px", "204|0|51|#CC0033|yes|None|204,0,51|#CC0033"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, Pasting, ::testing::ValuesIn(kPasteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, Pasting, ::testing::ValuesIn(kPasteCases), test_rows::rowName<PasteCase>);
 
 // Texts set into the code box, as a paste or a hand-over from another window.
 struct CodeCase {
@@ -198,8 +196,7 @@ const CodeCase kCodeCases[] = {
     {"white", "#FFFFFF", "255|255|255|#FFFFFF|yes|White|255,255,255|#FFFFFF"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, CodeBox, ::testing::ValuesIn(kCodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, CodeBox, ::testing::ValuesIn(kCodeCases), test_rows::rowName<CodeCase>);
 
 TEST_F(MainWindow, TypingACodeKeyByKeyOverwritesTheDigits)
 {
@@ -383,8 +380,7 @@ const StartCase kStartCases[] = {
     {"grid_shown", "F", "#000000", " T", false, "#000000", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Settings, StartUp, ::testing::ValuesIn(kStartCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, StartUp, ::testing::ValuesIn(kStartCases), test_rows::rowName<StartCase>);
 
 TEST_F(MainWindow, NonStringOrCorruptSettingsGiveDefaults)
 {
@@ -539,8 +535,7 @@ const TypedCodeCase kTypedCodeCases[] = {
     {"first_digit_alone", "f", "#F00000", 2},         {"three_digits", "1e9", "#1E9000", 4},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, TypingACode, ::testing::ValuesIn(kTypedCodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, TypingACode, ::testing::ValuesIn(kTypedCodeCases), test_rows::rowName<TypedCodeCase>);
 
 TEST_F(MainWindow, TypingIntoAClearedComponentBoxFollowsItsZero)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/coordinates.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -60,8 +61,7 @@ const PointCase kPoints[] = {
     {"first_monitor_scaled_beside_it", &kTwo, {320.5, 100}, {641, 200}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DevicePixel, ::testing::ValuesIn(kPoints),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DevicePixel, ::testing::ValuesIn(kPoints), test_rows::rowName<PointCase>);
 
 TEST(Coordinates, ScreenRectanglesConvertBothWays)
 {
@@ -186,7 +186,6 @@ const MatchCase kMatches[] = {
      {Monitor::scaled(kLeft, 1.0), Monitor::scaled(kRight, 1.0)}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, MonitorMatch, ::testing::ValuesIn(kMatches),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MonitorMatch, ::testing::ValuesIn(kMatches), test_rows::rowName<MatchCase>);
 
 }  // namespace

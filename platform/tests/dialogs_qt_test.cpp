@@ -3,6 +3,7 @@
 // waits for the modal box the call opens, checks what it shows and presses one of
 // its buttons.
 #include "dialogs_qt.h"
+#include "test_rows.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -121,8 +122,7 @@ const YesNoCase kYesNo[] = {
     {"closed", QMessageBox::NoButton, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, QtDialogsYesNo, ::testing::ValuesIn(kYesNo),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QtDialogsYesNo, ::testing::ValuesIn(kYesNo), test_rows::rowName<YesNoCase>);
 
 TEST_F(QtDialogsTest, ColourDialogOpensWithTheGivenColourAndGivesTheChosenOneSolid)
 {
@@ -202,8 +202,7 @@ const FontCase kFonts[] = {
     {"custom_kept", QColor(0x12, 0x34, 0x56), -1, "Custom", QColor(0x12, 0x34, 0x56)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, QtDialogsFont, ::testing::ValuesIn(kFonts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QtDialogsFont, ::testing::ValuesIn(kFonts), test_rows::rowName<FontCase>);
 
 TEST_F(QtDialogsTest, CancelledFontDialogGivesNothing)
 {

@@ -2,6 +2,7 @@
 #include "platform/ini_file.h"
 #include "file_size_limit.h"
 #include "test_files.h"
+#include "test_rows.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,8 +54,7 @@ const IntCase kIntCases[] = {
     {"hex_digit_in_decimal", "1F", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParseInteger, ::testing::ValuesIn(kIntCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ParseInteger, ::testing::ValuesIn(kIntCases), test_rows::rowName<IntCase>);
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -165,8 +165,7 @@ const BytesCase kBytesCases[] = {
      "; top\n[Other]\nfoo=bar\n\n[A]\n;x=0\nx=9\nextra=2\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniFileBytes, ::testing::ValuesIn(kBytesCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IniFileBytes, ::testing::ValuesIn(kBytesCases), test_rows::rowName<BytesCase>);
 
 TEST_F(IniFileTest, ReadingAndRewritingEveryKeyOfAForeignFileChangesNothing)
 {

@@ -7,6 +7,7 @@
 // window's root position less the _NET_FRAME_EXTENTS the window manager set.
 #include "placement_qt.h"
 #include "qt_printers.h"
+#include "test_rows.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -149,8 +150,7 @@ const KindCase kKinds[] = {
     {"tool_window", Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, EveryKind, ::testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, EveryKind, ::testing::ValuesIn(kKinds), test_rows::rowName<KindCase>);
 
 // A window placed by its client area keeps that place when stay on top is set
 // before it is first shown.

@@ -2,6 +2,7 @@
 #include "platform/registry.h"
 #include "file_size_limit.h"
 #include "test_files.h"
+#include "test_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,8 +109,7 @@ const ReadCase kReadCases[] = {
      "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\kvt\\Cindervale2k]\n\"LastCode\"=\"a\\\\\"\n\"X\"=\"b\"\n", "a\\"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, RegistryRead, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, RegistryRead, ::testing::ValuesIn(kReadCases), test_rows::rowName<ReadCase>);
 
 TEST_F(RegistryFile, MissingFileGivesDefaultAndWriteCreatesFolderAndFile)
 {
@@ -195,8 +195,7 @@ const LineEndCase kLineEndCases[] = {
 };
 #undef CV_KEY
 
-INSTANTIATE_TEST_SUITE_P(Files, RegistryLineEnds, ::testing::ValuesIn(kLineEndCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, RegistryLineEnds, ::testing::ValuesIn(kLineEndCases), test_rows::rowName<LineEndCase>);
 
 TEST_F(RegistryFile, TextRoundTripsThroughFile)
 {
@@ -362,7 +361,6 @@ const FolderCase kFolderCases[] = {
     {"none_at_all", "", "", "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Environments, ConfigFolder, ::testing::ValuesIn(kFolderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Environments, ConfigFolder, ::testing::ValuesIn(kFolderCases), test_rows::rowName<FolderCase>);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic and pixel conversion of the X11 screen backend, no X server needed.
 #include "xcb_pixels.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,7 @@ TEST_P(ClipToScreen, GivesTheOnScreenPartAndItsPlace)
     EXPECT_TRUE(c.screen.contains(got.source));
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, ClipToScreen, ::testing::ValuesIn(kClipCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Requests, ClipToScreen, ::testing::ValuesIn(kClipCases), test_rows::rowName<ClipCase>);
 
 struct RowCase {
     const char* name;
@@ -105,8 +105,7 @@ TEST_P(ConvertRow, GivesOpaqueRgb32)
         EXPECT_EQ(out[i], c.expected[i]) << "pixel " << i << std::hex << " got 0x" << out[i];
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ConvertRow, ::testing::ValuesIn(kRowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, ConvertRow, ::testing::ValuesIn(kRowCases), test_rows::rowName<RowCase>);
 
 TEST(PixelLayoutSupport, RefusesWhatConvertRowCannotRead)
 {

@@ -59,8 +59,7 @@ const PlaceCase kCases[] = {
     {"empty_frame", {kPrimary}, {-3000, -3000, 0, 0}, 20, {-3000, -3000}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Places, KeepOnScreen, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, KeepOnScreen, ::testing::ValuesIn(kCases), test_rows::rowName<PlaceCase>);
 
 TEST(KeepOnScreen, TieGoesToTheScreenListedFirst)
 {
