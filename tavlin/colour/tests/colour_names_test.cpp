@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour/colour_names.h"
 #include "colour/notations.h"
+#include "test_rows.h"
 
 #include <QColor>
 #include <QString>
@@ -14,6 +15,8 @@
 
 namespace tavlin {
 namespace {
+
+using test_rows::operator<<;
 
 // The keyword table as Qt publishes it (the SVG colour keywords), in our spelling:
 // fuchsia spelled "fuschia", the "grey" spellings and "transparent" left out.
@@ -64,11 +67,6 @@ struct NamedCase {
     int index;
     const char* html;  // the "HTML" code of the entry's colour
 };
-void PrintTo(const NamedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const NamedCase kNamedCases[] = {
     {"aliceblue", 0, "#F0F8FF"}, {"aqua", 2, "#00FFFF"},          {"black", 7, "#000000"},
     {"cyan", 20, "#00FFFF"},     {"darkseagreen", 33, "#8FBC8F"}, {"dodgerblue", 41, "#1E90FF"},
@@ -86,8 +84,7 @@ TEST_P(NamedColourTest, NameAndCodeOfTheEntry)
     EXPECT_EQ(NotationText(0, *ColorValueAt(c.index)), c.html);
 }
 
-INSTANTIATE_TEST_SUITE_P(ColourNames, NamedColourTest, ::testing::ValuesIn(kNamedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ColourNames, NamedColourTest, ::testing::ValuesIn(kNamedCases), test_rows::rowName<NamedCase>);
 
 TEST(ColourNames, StoredWithRedInTheLowByte)
 {

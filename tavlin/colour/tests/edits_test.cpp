@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour/edits.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 namespace tavlin {
 namespace {
 
+using test_rows::operator<<;
+
 // ---------------------------------------------------------------- key filter
 
 struct KeyCase {
@@ -19,11 +22,6 @@ struct KeyCase {
     int caret;
     bool passes;
 };
-void PrintTo(const KeyCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const KeyCase kKeyCases[] = {
     {"DigitIntoEmpty", U'3', u"", 0, true},
     {"DigitAfterDigits", U'0', u"30", 2, true},
@@ -64,8 +62,7 @@ TEST_P(KeyFilterTest, Decides)
     EXPECT_EQ(KeyFilterPasses(c.ch, c.text, c.caret), c.passes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeyFilterTest, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, KeyFilterTest, ::testing::ValuesIn(kKeyCases), test_rows::rowName<KeyCase>);
 
 // ------------------------------------------------------- component edits
 
@@ -76,11 +73,6 @@ struct EditCase {
     Edit edit;
     int in, out;
 };
-void PrintTo(const EditCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const EditCase kEditCases[] = {
     {"Snap0", Edit::WebSafe, 0, 0},
     {"Snap25", Edit::WebSafe, 25, 0},
@@ -129,8 +121,7 @@ TEST_P(ComponentEditTest, MapsComponent)
     EXPECT_EQ(Apply(GetParam().edit, GetParam().in), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ComponentEditTest, ::testing::ValuesIn(kEditCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ComponentEditTest, ::testing::ValuesIn(kEditCases), test_rows::rowName<EditCase>);
 
 TEST(WebSafeSweep, IsNearestMultipleOf51ForEveryComponent)
 {
@@ -153,11 +144,6 @@ struct InvertCase {
     const char* name;
     Colour in, out;
 };
-void PrintTo(const InvertCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const InvertCase kInvertCases[] = {
     {"WhiteToBlack", 0x00FFFFFF, 0x00000000}, {"BlackToWhite", 0x00000000, 0x00FFFFFF},
     {"Dodger", 0x00FF901E, 0x00006FE1},       {"TopByteDropped", 0x01020304, 0x00FDFCFB},
@@ -172,8 +158,7 @@ TEST_P(InvertTest, ComplementsLowThreeBytes)
     EXPECT_EQ(Invert(Invert(GetParam().in)), GetParam().in & 0x00FFFFFFu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InvertTest, ::testing::ValuesIn(kInvertCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InvertTest, ::testing::ValuesIn(kInvertCases), test_rows::rowName<InvertCase>);
 
 }  // namespace
 }  // namespace tavlin

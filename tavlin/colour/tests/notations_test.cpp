@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour/notations.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 namespace tavlin {
 namespace {
 
+using test_rows::operator<<;
+
 // ---------------------------------------------------------------- code texts
 
 struct TextCase {
@@ -21,11 +24,6 @@ struct TextCase {
     int index;
     const char* text;
 };
-void PrintTo(const TextCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 constexpr Colour kDodger = 0x00FF901E;  // red 30, green 144, blue 255
 constexpr Colour kOrange = 0x000080FF;  // red 255, green 128, blue 0
 
@@ -109,8 +107,7 @@ TEST_P(NotationTextTest, ProducesCodeText)
     EXPECT_EQ(NotationText(c.index, c.value, conv), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NotationTextTest, ::testing::ValuesIn(kTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NotationTextTest, ::testing::ValuesIn(kTextCases), test_rows::rowName<TextCase>);
 
 TEST(NotationNameTest, ListsThirteenItemsInOrderAndNothingElse)
 {
@@ -142,11 +139,6 @@ struct HexCase {
     Colour value;
     const char* text;
 };
-void PrintTo(const HexCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const HexCase kHexCases[] = {
     {"Zero", 0x00000000, "$00000000"},    {"Dodger", 0x00FF901E, "$00FF901E"},  {"TopByte", 0x01020304, "$01020304"},
     {"AllOnes", 0xFFFFFFFF, "$FFFFFFFF"}, {"Letters", 0xABCDEF0A, "$ABCDEF0A"},
@@ -159,19 +151,13 @@ TEST_P(HexOfColorTest, PrintsEightUpperCaseDigits)
     EXPECT_EQ(HexOfColor(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HexOfColorTest, ::testing::ValuesIn(kHexCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HexOfColorTest, ::testing::ValuesIn(kHexCases), test_rows::rowName<HexCase>);
 
 struct ByteCase {
     const char* name;
     int byte;
     const char* text;
 };
-void PrintTo(const ByteCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const ByteCase kByteCases[] = {
     {"Zero", 0, "00"},  {"Twelve", 12, "0C"},         {"Hex_F0", 240, "F0"},
     {"Max", 255, "FF"}, {"LowBitsOnly", 0x1A5, "A5"}, {"MinusOne", -1, "FF"},
@@ -184,8 +170,7 @@ TEST_P(ByteToHexTest, PrintsTwoUpperCaseDigits)
     EXPECT_EQ(ByteToHex(GetParam().byte), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ByteToHexTest, ::testing::ValuesIn(kByteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ByteToHexTest, ::testing::ValuesIn(kByteCases), test_rows::rowName<ByteCase>);
 
 // --------------------------------------------------------------------- HLS
 
@@ -194,11 +179,6 @@ struct HlsCase {
     int r, g, b;
     HLS hls;
 };
-void PrintTo(const HlsCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const HlsCase kHlsCases[] = {
     {"Black_LightnessTieToZero", 0, 0, 0, {160, 0, 0}},
     {"White_LightnessTieTo240", 255, 255, 255, {160, 240, 0}},
@@ -225,8 +205,7 @@ TEST_P(CalcHLSTest, MatchesGolden)
     EXPECT_EQ(CalcHLS(c.r, c.g, c.b), c.hls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CalcHLSTest, ::testing::ValuesIn(kHlsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CalcHLSTest, ::testing::ValuesIn(kHlsCases), test_rows::rowName<HlsCase>);
 
 // The same formulas in double precision, rounded half to even by nearbyint in the
 // default rounding mode; they agree with the exact rationals on the whole cube.
@@ -287,11 +266,6 @@ struct LumaCase {
     YUV yuv;
     YIQ yiq;
 };
-void PrintTo(const LumaCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const LumaCase kLumaCases[] = {
     {"Black", 0, 0, 0, {0, 128, 128}, {0, 0, 0}},
     {"White", 255, 255, 255, {255, 128, 128}, {255, 0, 0}},
@@ -318,8 +292,7 @@ TEST_P(LumaTest, YuvAndYiqMatchGolden)
     EXPECT_EQ(CalcYIQ(c.r, c.g, c.b), c.yiq);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LumaTest, ::testing::ValuesIn(kLumaCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LumaTest, ::testing::ValuesIn(kLumaCases), test_rows::rowName<LumaCase>);
 
 TEST(LumaGreys, OnlyFiveGreysComeOutOneLess)
 {

@@ -6,6 +6,7 @@
 
 #include "gradient/gradient_panel.h"
 #include "mixer/mixer_panel.h"
+#include "test_rows.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -22,6 +23,8 @@ using tavlin::Colour;
 using tavlin::MakeColour;
 
 namespace {
+
+using test_rows::operator<<;
 
 // The user opens the list and clicks item `row`.
 void choose(QComboBox* box, int row)
@@ -166,11 +169,6 @@ struct HeldCase {
     std::array<int, 6> sliders;
 };
 
-void PrintTo(const HeldCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class PanelsHeld : public PanelsForm, public ::testing::WithParamInterface<HeldCase> {};
 
 TEST_P(PanelsHeld, StoredValuesOutOfRangeAreHeldByTheirControls)
@@ -193,8 +191,7 @@ const HeldCase kHeld[] = {
     {"SlidersOutOfRange", "[Mixer]\nRL=300\nGL=-1\nBR=1000\nGR=x\n", "2", 2, {255, 0, 0, 255, 255, 255}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PanelsHeld, ::testing::ValuesIn(kHeld),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PanelsHeld, ::testing::ValuesIn(kHeld), test_rows::rowName<HeldCase>);
 
 TEST_F(PanelsForm, AMixerSliderSetsTheCurrentColourButTheViewsWaitForTheNextRefresh)
 {
@@ -232,11 +229,6 @@ struct MenuCase {
     const char* name;  // the item's object name
 };
 
-void PrintTo(const MenuCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class PanelsMenu : public PanelsForm, public ::testing::WithParamInterface<MenuCase> {};
 
 // The swatch menu's items take the swatch's colour (what the views show), not a
@@ -266,8 +258,7 @@ const MenuCase kMenu[] = {
     {"N2"}, {"N3"}, {"Startcolor1"}, {"Endcolor1"}, {"extcolor2"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Items, PanelsMenu, ::testing::ValuesIn(kMenu),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, PanelsMenu, ::testing::ValuesIn(kMenu), test_rows::rowName<MenuCase>);
 
 TEST_F(PanelsForm, GroupsHandTheirColoursToTheCodeField)
 {

@@ -6,6 +6,7 @@
 
 #include "fake_services.h"
 #include "widgets/colour_dialog.h"
+#include "test_rows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,6 +28,8 @@ using tavlin::GradientPanel;
 using tavlin::TColorDialog;
 
 namespace {
+
+using test_rows::operator<<;
 
 using tavlin::Colour;
 using tavlin::MakeColour;
@@ -205,11 +208,6 @@ struct EndCase {
     bool right;  // Button2 / N3 / Shape6 rather than Button1 / N2 / Shape4
 };
 
-void PrintTo(const EndCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class GradientEnd : public GradientTest, public ::testing::WithParamInterface<EndCase> {
 protected:
     QPushButton* button() const { return GetParam().right ? Button2 : Button1; }
@@ -276,8 +274,7 @@ TEST_P(GradientEnd, ReleaseOnTheSwatchHandsItsColourOver)
 
 const EndCase kEnds[] = {{"Left", false}, {"Right", true}};
 
-INSTANTIATE_TEST_SUITE_P(Ends, GradientEnd, ::testing::ValuesIn(kEnds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, GradientEnd, ::testing::ValuesIn(kEnds), test_rows::rowName<EndCase>);
 
 TEST_F(GradientTest, DialogOpensWithTheColourLastConfirmedByEitherButton)
 {
@@ -327,11 +324,6 @@ struct TypedCase {
     const char* quoted = "";  // the text each of them quotes; '.' stands for the decimal point
 };
 
-void PrintTo(const TypedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const TypedCase kTyped[] = {
     {"AboveRangeBecomes255", "300", "255"},
     {"Exactly255Stays", "255", "255"},
@@ -368,8 +360,7 @@ TEST_P(CountTyping, KeyReleasesClampAndReportATextThatIsNoInteger)
     EXPECT_EQ(fakes.dialogs.errors(), messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, CountTyping, ::testing::ValuesIn(kTyped),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, CountTyping, ::testing::ValuesIn(kTyped), test_rows::rowName<TypedCase>);
 
 TEST_F(GradientTest, ArrowsAndShiftReleasedOverAHalfTypedCountSayItToo)
 {
@@ -426,11 +417,6 @@ struct ExitCase {
     const char* text;
 };
 
-void PrintTo(const ExitCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const ExitCase kExits[] = {
     {"EmptiedFieldShows2", "", "2"},
     {"NotAnIntegerStaysAndSaysNothingMore", "-", "-"},
@@ -450,8 +436,7 @@ TEST_P(CountExit, LeavingTheField)
     EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Exits, CountExit, ::testing::ValuesIn(kExits),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exits, CountExit, ::testing::ValuesIn(kExits), test_rows::rowName<ExitCase>);
 
 TEST_F(GradientTest, AMenuOverTheFieldIsNoExit)
 {
@@ -469,11 +454,6 @@ struct StepCase {
     int times;
     const char* text;
 };
-
-void PrintTo(const StepCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const StepCase kSteps[] = {
     {"UpKey", "2", Qt::Key_Up, true, 3, "5"},
@@ -507,8 +487,7 @@ TEST_P(CountStep, StepsWithinTwoTo255)
     EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, CountStep, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, CountStep, ::testing::ValuesIn(kSteps), test_rows::rowName<StepCase>);
 
 TEST_F(GradientTest, AStepButtonPutsTheFocusInTheField)
 {
@@ -554,11 +533,6 @@ struct DecomposeCase {
     const char* last;
 };
 
-void PrintTo(const DecomposeCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const DecomposeCase kDecompositions[] = {
     {"BlackToWhiteN2", 0, kWhite, "2", 2, {"#000000", "#FFFFFF"}, "#FFFFFF"},
     {"BlackToWhiteN3EndsShortOfWhite", 0, kWhite, "3", 3, {"#000000", "#7F7F7F", "#FEFEFE"}, "#FEFEFE"},
@@ -590,8 +564,7 @@ TEST_P(Decompose, ListsTheColoursWithNoItemChosen)
     EXPECT_TRUE(picked.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, Decompose, ::testing::ValuesIn(kDecompositions),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, Decompose, ::testing::ValuesIn(kDecompositions), test_rows::rowName<DecomposeCase>);
 
 TEST_F(GradientTest, ACountThatIsNotAnIntegerShowsTheMessageAndEmptiesTheList)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradient/gradient.h"
+#include "test_rows.h"
 
 #include <QPainter>
 #include <QPen>
@@ -14,18 +15,9 @@
 
 namespace {
 
-using namespace tavlin;
+using test_rows::operator<<;
 
-// Test rows print as their names.
-template <class Row>
-requires requires(const Row& r)
-{
-    r.name;
-}
-void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
+using namespace tavlin;
 
 constexpr Colour kBlack = 0x00000000;
 constexpr Colour kWhite = 0x00FFFFFF;
@@ -146,8 +138,7 @@ TEST_P(StripColumn, BlackToWhiteOnBothCanvases)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Columns, StripColumn, ::testing::ValuesIn(kStripColumns),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Columns, StripColumn, ::testing::ValuesIn(kStripColumns), test_rows::rowName<ColumnCase>);
 
 TEST(DrawGradient, StripIsOneFullHeightLinePerColumnRisingSteadily)
 {
@@ -282,8 +273,7 @@ TEST_P(GradientStep, MiddleStopAtTheRoundedStepAndLastColumnIsTheLastStop)
     EXPECT_EQ(Hex(shown.at(c.length - 1)), Hex(kBlack));
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, GradientStep, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, GradientStep, ::testing::ValuesIn(kSteps), test_rows::rowName<StepCase>);
 
 // ---- Rectangles too small for their stops ----------------------------------------
 
@@ -345,8 +335,7 @@ TEST_P(SmallRect, StaysInsideAndPaintsAFiniteColour)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rects, SmallRect, ::testing::ValuesIn(kSmall),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rects, SmallRect, ::testing::ValuesIn(kSmall), test_rows::rowName<SmallCase>);
 
 // ---- Pen and too few colours ------------------------------------------------------
 
@@ -408,8 +397,7 @@ TEST_P(TooFewColours, ThrowAnEmptyMathErrorAndTouchNothing)
     EXPECT_EQ(img.pixel(0, 0), kSentinel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, TooFewColours, ::testing::ValuesIn(kFew),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, TooFewColours, ::testing::ValuesIn(kFew), test_rows::rowName<FewCase>);
 
 // ---- MulDiv ------------------------------------------------------------------------
 
@@ -440,8 +428,7 @@ TEST_P(MulDivRounding, Result)
     EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MulDivRounding, ::testing::ValuesIn(kMulDiv),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MulDivRounding, ::testing::ValuesIn(kMulDiv), test_rows::rowName<MulDivCase>);
 
 // ---- DecomposeGradient ------------------------------------------------------------
 
@@ -496,8 +483,7 @@ TEST_P(DecompositionList, Items)
     ExpectConsistentTables(d);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DecompositionList, ::testing::ValuesIn(kLists),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DecompositionList, ::testing::ValuesIn(kLists), test_rows::rowName<ListCase>);
 
 struct CountCase {
     const char* name;
@@ -524,8 +510,7 @@ TEST_P(DecompositionCount, SamplesEveryStepOfTheScale)
     ExpectConsistentTables(d);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, DecompositionCount, ::testing::ValuesIn(kCounts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, DecompositionCount, ::testing::ValuesIn(kCounts), test_rows::rowName<CountCase>);
 
 TEST(DecomposeGradient, ExactlyNColoursOnlyForTheCountsWhoseStepFits)
 {
@@ -562,7 +547,7 @@ TEST_P(DecompositionBadCount, GivesTheConversionMessageAndEmptyTables)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DecompositionBadCount, ::testing::ValuesIn(kBadCounts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_rows::rowName<BadCountCase>);
 
 // ---- A chosen list item ------------------------------------------------------------
 
@@ -585,8 +570,7 @@ TEST_P(ItemColour, FromText)
     EXPECT_EQ(DecomposedItemColour(GetParam().text), GetParam().colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ItemColour, ::testing::ValuesIn(kItems),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, ItemColour, ::testing::ValuesIn(kItems), test_rows::rowName<ItemCase>);
 
 TEST(LayoutDecomposedItem, AbsoluteColumnsAndSwatchInsideTheRow)
 {
@@ -661,8 +645,7 @@ TEST(CountField, AKeyReleaseOverATextThatIsNoIntegerSaysSo)
     EXPECT_EQ(CountFieldKeyError(QStringLiteral("-5")), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, CountField, ::testing::ValuesIn(kField),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Events, CountField, ::testing::ValuesIn(kField), test_rows::rowName<FieldCase>);
 
 TEST(CountField, ValueAndAssignedText)
 {

@@ -3,6 +3,7 @@
 
 #include "file_size_limit.h"
 #include "test_files.h"
+#include "test_rows.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 
 namespace tavlin {
 namespace {
+
+using test_rows::operator<<;
 
 std::vector<std::string> TextsOf(const History& h)
 {
@@ -47,11 +50,6 @@ struct ReadCase {
     std::optional<std::string> badInteger;
     std::size_t skipped;
 };
-void PrintTo(const ReadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const ReadCase kReadCases[] = {
     {"EmptyFile", "", {}, {}, std::nullopt, 0},
     {"OnlyLineEnds", "\r\n\n\r\n\n", {}, {}, std::nullopt, 0},
@@ -110,8 +108,7 @@ TEST_P(ReadFormTest, WrittenBackReadsTheSame)
     EXPECT_FALSE(again.badInteger);
 }
 
-INSTANTIATE_TEST_SUITE_P(HistoryFile, ReadFormTest, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HistoryFile, ReadFormTest, ::testing::ValuesIn(kReadCases), test_rows::rowName<ReadCase>);
 
 // ---------------------------------------------------------------- limits
 
@@ -148,11 +145,6 @@ struct UnreadCase {
     std::string bytes;
     std::string unread;
 };
-void PrintTo(const UnreadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class UnreadTest : public ::testing::TestWithParam<UnreadCase> {};
 
 TEST_P(UnreadTest, IsTheRestAfterTheEntryThatFilledTheHistory)
@@ -178,8 +170,7 @@ const UnreadCase kUnreadCases[] = {
     {"lf_lines_kept_as_they_are", Lines(0, 1001) + "#0003E9;\n#0003EA;\n", "#0003E9;\n#0003EA;\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(HistoryFile, UnreadTest, ::testing::ValuesIn(kUnreadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HistoryFile, UnreadTest, ::testing::ValuesIn(kUnreadCases), test_rows::rowName<UnreadCase>);
 
 // A file longer than the history keeps what the history does not hold through
 // every close: the written history first, then the rest as it stood.

@@ -3,6 +3,7 @@
 // and its tool bar as the user meets them, and tavlin.txt at start-up and close.
 #include "window/tests/form_fixture.h"
 #include "widgets/tests/list_choice.h"
+#include "test_rows.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -14,6 +15,8 @@ using tavlin::TForm1;
 using tavlin::Colour;
 
 namespace {
+
+using test_rows::operator<<;
 
 const QString kTxt = QStringLiteral("tavlin.txt");
 
@@ -144,8 +147,7 @@ TEST_P(HistoryLimit, AddRefusesSilentlyOnceFull)
     EXPECT_EQ(readHistory().count('\n'), c.afterOther);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HistoryLimit, ::testing::ValuesIn(kLimits),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HistoryLimit, ::testing::ValuesIn(kLimits), test_rows::rowName<LimitCase>);
 
 TEST_F(HistoryForm, DeletingEntry1OfFourSurvivesACloseAndARestart)
 {
@@ -303,7 +305,7 @@ TEST_P(HistoryUnwritable, CloseShowsThePathWritesNoSettingsAndTheWindowCloses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HistoryUnwritable, ::testing::ValuesIn(kUnwritable),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_rows::rowName<UnwritableCase>);
 
 TEST_F(HistoryForm, ItemsAreDrawnWithTheirSwatchAndText)
 {

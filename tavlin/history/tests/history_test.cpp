@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/history.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 namespace tavlin {
 namespace {
 
+using test_rows::operator<<;
+
 // ---------------------------------------------------------------- text to colour
 
 struct TextCase {
@@ -19,11 +22,6 @@ struct TextCase {
     const char* integerText;
     std::optional<Colour> colour;
 };
-void PrintTo(const TextCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const TextCase kTextCases[] = {
     {"HtmlCode", "#1E90FF", "$00FF901E", 0x00FF901E},
     {"LowerCaseDigits", "#1e90ff", "$00ff901e", 0x00FF901E},
@@ -62,8 +60,7 @@ TEST_P(TextToColourTest, ReadsTheDigitsInBlueGreenRedOrder)
     EXPECT_EQ(TextToColour(c.text), c.colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(History, TextToColourTest, ::testing::ValuesIn(kTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(History, TextToColourTest, ::testing::ValuesIn(kTextCases), test_rows::rowName<TextCase>);
 
 // ---------------------------------------------------------------- the table
 
@@ -172,11 +169,6 @@ struct SelectionCase {
     int (*move)(int, int);
     int selected, count, expected;
 };
-void PrintTo(const SelectionCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 int Up(int selected, int)
 {
     return SelectionUp(selected);
@@ -206,7 +198,7 @@ TEST_P(SelectionTest, MovesAsTheToolBarDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(History, SelectionTest, ::testing::ValuesIn(kSelectionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_rows::rowName<SelectionCase>);
 
 TEST(History, DisplayTextShowsBytesThatAreNotUtf8AsReplacementCharacters)
 {

@@ -6,6 +6,7 @@
 
 #include "fake_services.h"
 #include "widgets/colour_dialog.h"
+#include "test_rows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,8 @@ using tavlin::MixerPreview;
 using tavlin::TColorDialog;
 
 namespace {
+
+using test_rows::operator<<;
 
 using tavlin::Colour;
 using tavlin::MakeColour;
@@ -242,11 +245,6 @@ struct ChoiceCase {
     bool dialog;  // through Button5/Button6, else the swatch menu's item
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class MixerChoice : public MixerTest, public ::testing::WithParamInterface<ChoiceCase> {
 protected:
     void choose(Colour c)
@@ -296,8 +294,7 @@ const ChoiceCase kChoices[] = {
     {"EndBySwatchMenu", true, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ways, MixerChoice, ::testing::ValuesIn(kChoices),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, MixerChoice, ::testing::ValuesIn(kChoices), test_rows::rowName<ChoiceCase>);
 
 TEST_F(MixerTest, ACancelledColourDialogChangesNothing)
 {

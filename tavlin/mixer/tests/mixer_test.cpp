@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mixer/mixer.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +26,9 @@ void PrintTo(const MixerState& s, std::ostream* os)
 
 namespace {
 
-using namespace tavlin;
+using test_rows::operator<<;
 
-// Test rows print as their names.
-template <class Row>
-requires requires(const Row& r)
-{
-    r.name;
-}
-void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
+using namespace tavlin;
 
 constexpr Colour kWhite = 0x00FFFFFF;
 constexpr Colour kRed = 0x000000FF;
@@ -68,8 +60,7 @@ TEST_P(Average, PerChannelMean)
     EXPECT_EQ(AverageColor(GetParam().colours), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, Average, ::testing::ValuesIn(kAverages),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, Average, ::testing::ValuesIn(kAverages), test_rows::rowName<AverageCase>);
 
 // ---- Sliders -----------------------------------------------------------------------
 
@@ -142,8 +133,7 @@ TEST_P(SliderMove, State)
     EXPECT_EQ(s, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, SliderMove, ::testing::ValuesIn(kSliders),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, SliderMove, ::testing::ValuesIn(kSliders), test_rows::rowName<SliderCase>);
 
 TEST(MoveMixerSlider, AGuardedMoveIsPickedUpByTheNextOne)
 {
@@ -203,8 +193,7 @@ TEST_P(ChooseColour, State)
     EXPECT_EQ(s, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, ChooseColour, ::testing::ValuesIn(kChoices),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, ChooseColour, ::testing::ValuesIn(kChoices), test_rows::rowName<ChooseCase>);
 
 // ---- Start-up and close ------------------------------------------------------------
 
@@ -248,8 +237,7 @@ TEST_P(Load, InStartUpOrder)
     EXPECT_EQ(s, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Load, ::testing::ValuesIn(kLoads),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, Load, ::testing::ValuesIn(kLoads), test_rows::rowName<LoadCase>);
 
 TEST(Mixer, WhatCloseSavesStartUpRestores)
 {

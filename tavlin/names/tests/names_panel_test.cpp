@@ -2,6 +2,7 @@
 // The group "Цвет по именам" on the main window, with fake platform services.
 #include "window/tests/form_fixture.h"
 #include "widgets/tests/list_choice.h"
+#include "test_rows.h"
 
 #include <QAbstractItemView>
 #include <QImage>
@@ -9,6 +10,8 @@
 using tavlin::TForm1;
 
 namespace {
+
+using test_rows::operator<<;
 
 class NamesForm : public FormFixture {
 protected:
@@ -82,8 +85,7 @@ TEST_P(NamesChoice, MakesTheColourCurrentAndTheCloseWritesTheIndex)
     EXPECT_TRUE(readIni().contains(line)) << readIni().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NamesChoice, ::testing::ValuesIn(kNames),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NamesChoice, ::testing::ValuesIn(kNames), test_rows::rowName<NameCase>);
 
 TEST_F(NamesForm, AquaAndCyanGiveTheSameCode)
 {

@@ -5,6 +5,7 @@
 #include "widgets/shape_outline.h"
 
 #include "fake_services.h"
+#include "test_rows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 using tavlin::PalettePanel;
 
 namespace {
+
+using test_rows::operator<<;
 
 using tavlin::Colour;
 
@@ -129,8 +132,7 @@ TEST_P(Choice, ShowsThePictureAndHidesTheOthers)
     EXPECT_EQ(on->pixmap().toImage().convertToFormat(expected.format()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, Choice, ::testing::ValuesIn(kChoices),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, Choice, ::testing::ValuesIn(kChoices), test_rows::rowName<ChoiceCase>);
 
 TEST_F(PaletteTest, ProgramWritesOfTheIndexChangeNoPicture)
 {
@@ -178,8 +180,7 @@ TEST_P(Click, TakesWhatTheScreenShowsUnderTheRelease)
     EXPECT_EQ(fakes.screen.pixelReads, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, Click, ::testing::ValuesIn(kClicks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, Click, ::testing::ValuesIn(kClicks), test_rows::rowName<ClickCase>);
 
 TEST_F(PaletteTest, ReleaseAfterADragTakesTheColourUnderTheReleasePoint)
 {

@@ -2,6 +2,7 @@
 #include "palette/palette_pictures.h"
 
 #include "platform/screen.h"
+#include "test_rows.h"
 
 #include <QColor>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <set>
 
 namespace {
+
+using test_rows::operator<<;
 
 using namespace tavlin;
 
@@ -55,8 +58,7 @@ TEST_P(WebSafeProbe, Pixel)
     EXPECT_EQ(img.pixel(p.x, p.y), p.expected) << std::hex << img.pixel(p.x, p.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, WebSafeProbe, ::testing::ValuesIn(kWebSafeProbes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, WebSafeProbe, ::testing::ValuesIn(kWebSafeProbes), test_rows::rowName<Probe>);
 
 TEST(WebSafePicture, CellsAreUniformSizedAndHoldEachWebColourOnce)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pick/magnifier_geometry.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,12 @@
 
 namespace {
 
+using test_rows::operator<<;
+
 using namespace tavlin;
 
 struct ZoomCase {
+    const char* name;
     int z;
     int half;
     const char* label;
@@ -17,8 +21,8 @@ struct ZoomCase {
 
 // The half size for the 191-pixel view and the label, for every zoom factor.
 const ZoomCase kZoomCases[] = {
-    {2, 48, "2x"}, {3, 32, "3x"}, {4, 24, "4x"}, {5, 19, "5x"},   {6, 16, "6x"},
-    {7, 14, "7x"}, {8, 12, "8x"}, {9, 11, "9x"}, {10, 10, "10x"},
+    {"z2", 2, 48, "2x"}, {"z3", 3, 32, "3x"}, {"z4", 4, 24, "4x"}, {"z5", 5, 19, "5x"},    {"z6", 6, 16, "6x"},
+    {"z7", 7, 14, "7x"}, {"z8", 8, 12, "8x"}, {"z9", 9, 11, "9x"}, {"z10", 10, 10, "10x"},
 };
 
 class ZoomFactor : public ::testing::TestWithParam<ZoomCase> {};
@@ -46,8 +50,7 @@ TEST_P(ZoomFactor, MarkerInteriorShowsOnlyTheCursorPixel)
     EXPECT_EQ(StretchSource(kMarkerTopLeft.x(), kViewSide, source), c.half - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ZoomFactor, ::testing::ValuesIn(kZoomCases),
-                         [](const auto& info) { return "z" + std::to_string(info.param.z); });
+INSTANTIATE_TEST_SUITE_P(Table, ZoomFactor, ::testing::ValuesIn(kZoomCases), test_rows::rowName<ZoomCase>);
 
 struct RectCase {
     const char* name;
@@ -76,8 +79,7 @@ TEST_P(Capture, Rectangle)
     EXPECT_EQ(CaptureRect(c.cursor, c.view, c.z), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Capture, ::testing::ValuesIn(kRectCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Capture, ::testing::ValuesIn(kRectCases), test_rows::rowName<RectCase>);
 
 TEST(ClampZoom, HoldsToTheSliderRange)
 {

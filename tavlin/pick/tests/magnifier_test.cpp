@@ -4,6 +4,7 @@
 #include "pick/magnifier_geometry.h"
 
 #include "fake_services.h"
+#include "test_rows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,6 +23,8 @@ using tavlin::Magnifier;
 using tavlin::MagnifierView;
 
 namespace {
+
+using test_rows::operator<<;
 
 using tavlin::Colour;
 
@@ -146,8 +149,7 @@ TEST_P(Drag, PressMoveReleaseAnywhere)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, Drag, ::testing::ValuesIn(kDragCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, Drag, ::testing::ValuesIn(kDragCases), test_rows::rowName<DragCase>);
 
 TEST_F(MagnifierTest, HeldStillTheViewSleepsAndShowsAChangeUnderTheSquareAtOnce)
 {
@@ -330,8 +332,7 @@ TEST_P(Nudge, ArrowKeysMoveThePointerByDevicePixels)
     EXPECT_EQ(picked.size(), c.keys.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, Nudge, ::testing::ValuesIn(kNudges),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, Nudge, ::testing::ValuesIn(kNudges), test_rows::rowName<NudgeCase>);
 
 struct ZoomCase {
     const char* name;
@@ -365,8 +366,7 @@ TEST_P(ZoomedView, ShowsTheScreenEnlarged)
     QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZoomedView, ::testing::ValuesIn(kZoomCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ZoomedView, ::testing::ValuesIn(kZoomCases), test_rows::rowName<ZoomCase>);
 
 TEST_F(MagnifierTest, GrabBufferAndViewAreReusedTickAfterTick)
 {
@@ -425,8 +425,7 @@ TEST_P(DragEnds, WithoutARelease)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DragEnds, ::testing::ValuesIn(kEndCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, DragEnds, ::testing::ValuesIn(kEndCases), test_rows::rowName<EndCase>);
 
 TEST_F(MagnifierTest, DestroyedMidDragLeavesNoCursor)
 {
@@ -468,8 +467,7 @@ TEST_P(StartUp, ZoomLabelAndMarker)
     QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, StartUp, ::testing::ValuesIn(kStartCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stored, StartUp, ::testing::ValuesIn(kStartCases), test_rows::rowName<StartCase>);
 
 TEST_F(MagnifierTest, SliderMovesSetLabelAndMarker)
 {
@@ -604,7 +602,6 @@ TEST_P(ScaledView, DevicePixelsAreSharpBlocksWithTheCursorPixelInTheMiddle)
     QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, ScaledView, ::testing::ValuesIn(kScaleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Zooms, ScaledView, ::testing::ValuesIn(kScaleCases), test_rows::rowName<ScaleCase>);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "widgets/shape_outline.h"
 
 #include "fake_services.h"
+#include "test_rows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,6 +25,8 @@ using tavlin::Magnifier;
 using tavlin::PalettePanel;
 
 namespace {
+
+using test_rows::operator<<;
 
 using platform::Monitor;
 using tavlin::Colour;
@@ -141,8 +144,7 @@ TEST_P(Picks, EveryToolTakesTheDevicePixelUnderThePointer)
     EXPECT_EQ(picked.back(), want) << "palette release";
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, Picks, ::testing::ValuesIn(kDesktops),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktops, Picks, ::testing::ValuesIn(kDesktops), test_rows::rowName<Desktop>);
 
 // The magnifier at the inner corner of two monitors of different heights: the
 // square takes in both and the gap below the shorter one, which shows black.

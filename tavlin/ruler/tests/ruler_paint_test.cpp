@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ruler/ruler_paint.h"
 #include "ruler/ruler_scale.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,11 @@
 
 namespace {
 
+using test_rows::operator<<;
+
 using namespace tavlin::ruler;
 
 // Test rows print as their names.
-template <typename Case>
-requires requires(const Case& c)
-{
-    std::string(c.name);
-}
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 // A colour the ruler never paints, not even in the edges of its text.
 constexpr QRgb kUnpainted = 0xFFFF00FF;
 
@@ -110,8 +103,7 @@ TEST_P(TickPixels, BothScales)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screen1024, TickPixels, ::testing::ValuesIn(kPixelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screen1024, TickPixels, ::testing::ValuesIn(kPixelCases), test_rows::rowName<PixelCase>);
 
 // Only the L is painted; the cut-out keeps whatever was there.
 TEST(RulerPaint, LeavesTheCutOutAlone)

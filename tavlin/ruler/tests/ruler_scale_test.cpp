@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ruler/ruler_scale.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +13,11 @@
 
 namespace {
 
+using test_rows::operator<<;
+
 using namespace tavlin::ruler;
 
 // Test rows print as their names.
-template <typename Case>
-requires requires(const Case& c)
-{
-    std::string(c.name);
-}
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-std::string rowName(const char* name)
-{
-    return name;
-}
-
 // ---- Labels -------------------------------------------------------------------
 
 struct LabelCase {
@@ -70,8 +58,7 @@ TEST_P(Labels, PositionsOnBothScales)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, Labels, ::testing::ValuesIn(kLabelCases),
-                         [](const auto& info) { return rowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Widths, Labels, ::testing::ValuesIn(kLabelCases), test_rows::rowName<LabelCase>);
 
 TEST(LabelCount, IsTheScreenWidthDivTwentyFor1024)
 {
@@ -129,8 +116,7 @@ TEST_P(Ticks1024, LengthAndInnerTick)
     EXPECT_EQ(t->inner, c.inner);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, Ticks1024, ::testing::ValuesIn(kTickCases),
-                         [](const auto& info) { return rowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, Ticks1024, ::testing::ValuesIn(kTickCases), test_rows::rowName<TickCase>);
 
 // Every even position from 10 to the screen width, in order, and nothing else.
 TEST(Ticks, EveryEvenPositionUpToTheScreenWidth)
@@ -197,8 +183,7 @@ TEST_P(Points, PartAndMask)
     EXPECT_EQ(Shape(c.window).contains(c.pos), c.part != Part::Outside);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Points, ::testing::ValuesIn(kPointCases),
-                         [](const auto& info) { return rowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Window, Points, ::testing::ValuesIn(kPointCases), test_rows::rowName<PointCase>);
 
 TEST(Shape, TwoRectanglesOverTheWholeWindow)
 {
@@ -246,8 +231,7 @@ TEST_P(Drags, FarEdgeFollowsThePointerWithinTheLimit)
     EXPECT_EQ(DragHandle(kPlaced, c.handle, c.cursor), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handles, Drags, ::testing::ValuesIn(kDragCases),
-                         [](const auto& info) { return rowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handles, Drags, ::testing::ValuesIn(kDragCases), test_rows::rowName<DragCase>);
 
 TEST(SizeLimit, RaisesSmallSizesFromAnySource)
 {
@@ -303,8 +287,7 @@ TEST_P(Keys, OnePixelPerPress)
     EXPECT_EQ(g, c.ten);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Keys, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return rowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Keys, ::testing::ValuesIn(kKeyCases), test_rows::rowName<KeyCase>);
 
 TEST(KeysOther, LeaveTheRulerAlone)
 {
@@ -347,8 +330,7 @@ TEST_P(Commands, Geometry)
     EXPECT_EQ(ApplyCommand(kFrom, c.command, c.screen), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, Commands, ::testing::ValuesIn(kCommandCases),
-                         [](const auto& info) { return rowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menu, Commands, ::testing::ValuesIn(kCommandCases), test_rows::rowName<CommandCase>);
 
 // "Во весь экран" puts the handles at the far ends of the screen.
 TEST(FullScreen, HandlesAtTheScreensFarEnds)

@@ -6,6 +6,7 @@
 #include "ruler/ruler_paint.h"
 #include "ruler/ruler_scale.h"
 #include "window/tests/form_fixture.h"
+#include "test_rows.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -26,23 +27,9 @@ using tavlin::TFormRuler;
 
 namespace {
 
+using test_rows::operator<<;
+
 using namespace tavlin::ruler;
-
-template <typename Case>
-requires requires(const Case& c)
-{
-    std::string(c.name);
-}
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-template <typename Info>
-std::string rowName(const Info& info)
-{
-    return info.param.name;
-}
 
 // The ruler's menu and its items, found by their names.
 QMenu* rulerMenu(const TFormRuler& r)
@@ -174,8 +161,7 @@ TEST_P(RulerScreenWidth, ScalesEndAtTheScreenWidth)
     EXPECT_EQ(img.copy(0, 0, kThickness, kThickness), expected.copy(0, 0, kThickness, kThickness));
 }
 
-INSTANTIATE_TEST_SUITE_P(Primary, RulerScreenWidth, ::testing::ValuesIn(kScreens1024),
-                         rowName<::testing::TestParamInfo<ScreenCase>>);
+INSTANTIATE_TEST_SUITE_P(Primary, RulerScreenWidth, ::testing::ValuesIn(kScreens1024), test_rows::rowName<ScreenCase>);
 
 // The handles sit at the far ends of their scales, also after a resize, with the
 // split cursors.
@@ -309,8 +295,7 @@ TEST_P(RulerMove, ByItselfWithoutAWindowManager)
     EXPECT_EQ(r.size(), QSize(400, 300));
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, RulerMove, ::testing::ValuesIn(kPresses),
-                         rowName<::testing::TestParamInfo<PressCase>>);
+INSTANTIATE_TEST_SUITE_P(Presses, RulerMove, ::testing::ValuesIn(kPresses), test_rows::rowName<PressCase>);
 
 // ---- Keys ------------------------------------------------------------------------------
 
@@ -426,8 +411,7 @@ TEST_P(RulerCommands, PlaceTheRulerOnThePrimaryScreen)
     EXPECT_TRUE(r.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, RulerCommands, ::testing::ValuesIn(kCommands),
-                         rowName<::testing::TestParamInfo<CommandCase>>);
+INSTANTIATE_TEST_SUITE_P(Items, RulerCommands, ::testing::ValuesIn(kCommands), test_rows::rowName<CommandCase>);
 
 // "Поверх всех" toggles its check mark and applies it at once; every showing applies
 // the check mark it finds.
@@ -583,7 +567,6 @@ TEST_P(RulerHugeSizes, NeverShownWrittenAsItWouldShow)
     EXPECT_TRUE(readIni().contains(shown())) << readIni().constData();
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, RulerHugeSizes, ::testing::ValuesIn(kHugeRulers),
-                         rowName<::testing::TestParamInfo<HugeRulerCase>>);
+INSTANTIATE_TEST_SUITE_P(Stored, RulerHugeSizes, ::testing::ValuesIn(kHugeRulers), test_rows::rowName<HugeRulerCase>);
 
 }  // namespace

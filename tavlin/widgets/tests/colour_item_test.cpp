@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/colour_item.h"
+#include "test_rows.h"
 
 #include <QFont>
 #include <QImage>
@@ -12,6 +13,8 @@
 
 namespace tavlin {
 namespace {
+
+using test_rows::operator<<;
 
 const QColor kOutside(255, 0, 255);  // what the canvas holds where nothing may be drawn
 const ItemColours kNormal{QColor(255, 255, 255), QColor(0, 0, 0)};
@@ -26,11 +29,6 @@ struct ItemCase {
     ItemColours colours;
     bool swatch;  // whether the swatch fits
 };
-void PrintTo(const ItemCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const ItemCase kItems[] = {
     {"HistoryEntryInTheList", kHistoryItem, QRect(0, 0, 192, 16), 0x00FF901E, "#1E90FF", kNormal, true},
     {"SelectedHistoryEntryFurtherDown", kHistoryItem, QRect(0, 32, 192, 16), 0x0000FF00, "#00FF00", kSelected, true},
@@ -115,8 +113,7 @@ TEST_P(ColourItemTest, SwatchOutlineAndTextSitWhereTheListHasThem)
     EXPECT_LT(nearest, distance(bg, c.colours.text) / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(ColourItem, ColourItemTest, ::testing::ValuesIn(kItems),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ColourItem, ColourItemTest, ::testing::ValuesIn(kItems), test_rows::rowName<ItemCase>);
 
 }  // namespace
 }  // namespace tavlin

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_fixture.h"
+#include "test_rows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,6 +18,8 @@ using tavlin::TForm1;
 using tavlin::MakeColour;
 
 namespace {
+
+using test_rows::operator<<;
 
 const char kFactoryFile[] =
     "[Zoom]\nZoom=2\n[Color]\nColor=$00000000\nLang=0\n[ColorName]\nColorName=-1\n[Palette]\nPalette=0\n"
@@ -101,11 +104,6 @@ struct BadFileCase {
     const char* code;
 };
 
-void PrintTo(const BadFileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class TForm1BadFile : public FormFixture, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(TForm1BadFile, ValuesAreHeldByTheirControls)
@@ -129,8 +127,7 @@ const BadFileCase kBadFiles[] = {
     {"colour_in_c_hex", "[Color]\nColor=0x000000FF\n", 2, 0, "#FF0000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, TForm1BadFile, ::testing::ValuesIn(kBadFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TForm1BadFile, ::testing::ValuesIn(kBadFiles), test_rows::rowName<BadFileCase>);
 
 TEST_F(TForm1Start, NonIntegerColourKeysShowTheMessageKeepTheDefaultAndStartUpGoesOn)
 {
@@ -166,11 +163,6 @@ struct StoredPlaceCase {
     QPoint opens;
 };
 
-void PrintTo(const StoredPlaceCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class TForm1StoredPlace : public FormFixture, public ::testing::WithParamInterface<StoredPlaceCase> {};
 
 // A place off every screen comes back so that the title bar is on the nearest
@@ -201,7 +193,7 @@ const StoredPlaceCase kStoredPlaces[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TForm1StoredPlace, ::testing::ValuesIn(kStoredPlaces),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_rows::rowName<StoredPlaceCase>);
 
 TEST_F(TForm1Start, UnwritableSettingsShowThePathAndTheWindowStillCloses)
 {
@@ -365,11 +357,6 @@ struct SliderEditCase {
     int expected;
 };
 
-void PrintTo(const SliderEditCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class TForm1Edits : public FormFixture, public ::testing::WithParamInterface<SliderEditCase> {};
 
 TEST_P(TForm1Edits, MovesTheSliders)
@@ -390,8 +377,7 @@ const SliderEditCase kSliderEdits[] = {
     {"darker_19", 19, "ToolButton11", 0},     {"darker_255", 255, "ToolButton11", 235},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, TForm1Edits, ::testing::ValuesIn(kSliderEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TForm1Edits, ::testing::ValuesIn(kSliderEdits), test_rows::rowName<SliderEditCase>);
 
 TEST_F(TForm1Refresh, LighterThenDarkerIsNotARoundTrip)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/edge_snap.h"
+#include "test_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,14 @@ using tavlin::StartPlace;
 
 namespace {
 
+using test_rows::operator<<;
+
 struct SnapCase {
     const char* name;
     QRect work;
     QRect proposed;
     QPoint expected;
 };
-
-void PrintTo(const SnapCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class EdgeSnap : public ::testing::TestWithParam<SnapCase> {};
 
@@ -45,8 +43,7 @@ const SnapCase kCases[] = {
     {"middle_untouched", kScreen, {400, 200, 410, 600}, {400, 200}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, EdgeSnap, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EdgeSnap, ::testing::ValuesIn(kCases), test_rows::rowName<SnapCase>);
 
 // The start-up place: a frame stored off every screen comes back with its title bar
 // on the nearest one; one on a screen stays exactly as stored (snapping aside).
@@ -56,11 +53,6 @@ struct StartCase {
     QRect stored;  // the frame at its stored place
     QPoint expected;
 };
-
-void PrintTo(const StartCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class StartPlaceTest : public ::testing::TestWithParam<StartCase> {};
 
@@ -89,7 +81,6 @@ const StartCase kStartCases[] = {
     {"no_screens_known_stays", {}, {QPoint(-3000, -3000), kFrame}, {-3000, -3000}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, StartPlaceTest, ::testing::ValuesIn(kStartCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StartPlaceTest, ::testing::ValuesIn(kStartCases), test_rows::rowName<StartCase>);
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "window/settings.h"
 
 #include "test_files.h"
+#include "test_rows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,8 @@ using tavlin::Settings;
 using tavlin::SettingsStore;
 
 namespace {
+
+using test_rows::operator<<;
 
 class TavlinSettings : public ::testing::Test {
 protected:
@@ -219,8 +222,7 @@ TEST_P(TavlinFilesFolder, IsBesideTheProgramWhereItCanBe)
     EXPECT_EQ(SettingsStore(folder).folder(), folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TavlinFilesFolder, ::testing::ValuesIn(kFolderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TavlinFilesFolder, ::testing::ValuesIn(kFolderCases), test_rows::rowName<FolderCase>);
 
 // The check itself, as the real start-up makes it: by creating a file.
 TEST(TavlinCanCreateFileIn, SaysYesForAWritableFolderAndLeavesNothingThere)
