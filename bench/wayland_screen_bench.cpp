@@ -3,10 +3,10 @@
 // screen copies and through the desktop portal, and their parts without a
 // compositor (composing outputs into the desktop image, resampling the portal's
 // layout shot, decoding its PNG). The session's benchmarks skip without a
-// Wayland display; run them in a compositor with a 1920x1080 output, e.g. the
-// test session (platform/tests/screen_wayland.sh) with
-//   SCREEN_WAYLAND_RUN='swaymsg -s $XDG_RUNTIME_DIR/sway-ipc.*.sock output HEADLESS-2 disable;
-//     swaymsg -s ... output HEADLESS-1 mode 1920x1080; QT_QPA_PLATFORM=wayland wayland_screen_bench'
+// Wayland display; run them in the test session with one 1920x1080 output:
+//   SCREEN_WAYLAND_OUTPUTS=1920x1080+0+0@1 SCREEN_WAYLAND_RUN="$PWD/build/release/bench/wayland_screen_bench"
+//     platform/tests/screen_wayland.sh build/release/bin/screen_wayland_test
+// (natively; XWayland: SCREEN_WAYLAND_RUN="QT_QPA_PLATFORM=xcb ...").
 #include "screen_native.h"
 #include "session_outputs.h"
 
@@ -16,7 +16,9 @@
 #include <QImageReader>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -33,6 +35,18 @@ QImage varied(QSize s)
     return img;
 }
 
+// Resident memory of this process, in MB.
+double residentMb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void snapshot(benchmark::State& state, std::unique_ptr<platform::IScreen> (*make)(), const char* what)
 {
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -45,6 +59,9 @@ void snapshot(benchmark::State& state, std::unique_ptr<platform::IScreen> (*make
         return;
     }
     QSize size;
+    // What the snapshots leave behind once their images are gone (the first
+    // one's connection and buffers of Qt's included).
+    const double before = residentMb();
     for (auto _ : state) {
         QImage img = screen->snapshot();
         if (img.isNull()) {
@@ -54,6 +71,7 @@ void snapshot(benchmark::State& state, std::unique_ptr<platform::IScreen> (*make
         size = img.size();
         benchmark::DoNotOptimize(img.constBits());
     }
+    state.counters["kept_MB"] = residentMb() - before;
     state.counters["width"] = size.width();
     state.counters["height"] = size.height();
 }

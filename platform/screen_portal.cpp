@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_portal.h"
 
+#include "mapped_image.h"
 #include "screen_native.h"
 #include "session_outputs.h"
 
@@ -153,7 +154,16 @@ QImage PortalScreen::snapshot()
     const QString path = url.toLocalFile();
     QImage shot;
     {
+        // Decoded into memory of its own (the reader fills an image of the
+        // picture's size and format in place), given back as soon as it goes.
         QImageReader reader(path);
+        const QSize size = reader.size();
+        const QImage::Format format = reader.imageFormat();
+        if (size.isValid() && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32)) {
+            shot = mappedImage(size);
+            if (format == QImage::Format_ARGB32)
+                shot.reinterpretAsFormat(format);
+        }
         reader.read(&shot);
     }
     const QFileInfo file(path);

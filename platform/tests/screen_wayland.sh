@@ -12,7 +12,8 @@ test_bin=$(readlink -f "${1:?usage: screen_wayland.sh TEST_PROGRAM}")
 [[ -x "$test_bin" ]] || { echo "SKIP: $test_bin is not built"; exit 77; }
 source "${E2E_WAYLAND:?the session library, tests/e2e/wayland.sh}"
 
-wl_start --outputs "$("$test_bin" --outputs)"
+# SCREEN_WAYLAND_OUTPUTS: other outputs (wl_start's form), for SCREEN_WAYLAND_RUN.
+wl_start --outputs "${SCREEN_WAYLAND_OUTPUTS:-$("$test_bin" --outputs)}"
 
 # Qt's Wayland plugin leaks at exit (screen_wayland_lsan.supp); naming it takes
 # the full unwinder.
