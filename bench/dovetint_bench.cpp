@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dovetint on a real X server (the palette dialog's square also without one):
-//  - SquareRedraw: DRAW_PALETTE, all 65,536 pixels of the square rewritten through
-//    its row buffers for a new hue (no window);
+//  - SquareRedraw: a new hue (MOVE_HUE_COLORFRAME): all 65,536 pixels of the square
+//    rewritten through its row buffers, then the displays refreshed (no window);
 //  - SquarePaint: the square's 24-bit picture turned into the screen's pixels and
 //    drawn into a window's backing store image, as the square's control does
 //    after each redraw (no window);
@@ -64,9 +64,8 @@ void SquareRedraw(benchmark::State& state)
     model.MAKE_PALETTE();
     int hue = 0;
     for (auto _ : state) {
-        model.CUR_HUE = hue;
-        model.DRAW_PALETTE();
-        benchmark::DoNotOptimize(model.PALETTE_BITMAP.constBits());
+        model.MOVE_HUE_COLORFRAME(hue);
+        benchmark::DoNotOptimize(model.PALETTE_BITMAP().constBits());
         benchmark::ClobberMemory();
         hue = (hue + 7) % 361;
     }
@@ -84,7 +83,7 @@ void SquarePaint(benchmark::State& state)
     store.fill(Qt::white);
     QImage display;
     for (auto _ : state) {
-        dovetint::ToDisplay(model.PALETTE_BITMAP, display);
+        dovetint::ToDisplay(model.PALETTE_BITMAP(), display);
         QPainter p(&store);
         p.drawImage(8, 43, display);
         p.end();
@@ -129,7 +128,13 @@ void HueDragStep(benchmark::State& state)
     QCoreApplication::processEvents();
 
     // Press on the hue frame, as the user starts the drag.
-    QWidget* frame = d.HUE_COLORFRAME;
+    QWidget* frame = d.findChild<QWidget*>(QStringLiteral("HUE_COLORFRAME"));
+    const auto* hueBox = d.findChild<QLineEdit*>(QStringLiteral("HUE_INPUT"));
+    const auto* codeBox = d.findChild<QLineEdit*>(QStringLiteral("WEB_COLOR"));
+    if (!frame || !hueBox || !codeBox) {
+        state.SkipWithError("the dialog's controls are not there");
+        return;
+    }
     const QPoint local(5, 10);
     p->pointer.pos = frame->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, frame->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
@@ -150,7 +155,7 @@ void HueDragStep(benchmark::State& state)
         QCoreApplication::processEvents();
         QGuiApplication::sync();
     }
-    state.SetLabel("hue " + d.HUE_INPUT->text().toStdString() + ", code " + d.WEB_COLOR->text().toStdString());
+    state.SetLabel("hue " + hueBox->text().toStdString() + ", code " + codeBox->text().toStdString());
     QMouseEvent release(QEvent::MouseButtonRelease, local, frame->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(frame, &release);

@@ -62,8 +62,8 @@ bool isEnter(int key)
 }  // namespace
 
 TPALETTE_DIALOG::TPALETTE_DIALOG(platform::Services services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), services_(services),
-      pointer_(std::make_unique<LogicalPointer>(services.pointer, services.screen)), model_(*pointer_)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), SERVICES(services),
+      POINTER(std::make_unique<LogicalPointer>(services.pointer, services.screen)), MODEL(*POINTER)
 {
     setObjectName(QStringLiteral("PALETTE_DIALOG"));
     setWindowTitle(kCaption);
@@ -71,19 +71,19 @@ TPALETTE_DIALOG::TPALETTE_DIALOG(platform::Services services, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    buildControls();
-    buildMenu();
-    connectHandlers();
-    model_.view.dialog = geometry().topLeft();
+    BUILD_CONTROLS();
+    BUILD_MENU();
+    CONNECT_HANDLERS();
+    MODEL.DIALOG_MOVED(geometry().topLeft());
     MAKE_PALETTE();  // FormCreate
 }
 
 TPALETTE_DIALOG::~TPALETTE_DIALOG()
 {
-    model_.EndDrags();
+    MODEL.END_DRAGS();
 }
 
-void TPALETTE_DIALOG::buildControls()
+void TPALETTE_DIALOG::BUILD_CONTROLS()
 {
     auto named = [](auto* w, const char* name) {
         w->setObjectName(QString::fromLatin1(name));
@@ -217,11 +217,11 @@ void TPALETTE_DIALOG::buildControls()
     HUE_UP = named(new Image(hs, QRect(HUE_ARROWS_LEFT, 1, 15, 15), skin::Arrow(skin::Direction::Up)), "HUE_UP");
     HUE_DOWN = named(new Image(hs, QRect(HUE_ARROWS_LEFT, 17, 15, 15), skin::Arrow(skin::Direction::Down)), "HUE_DOWN");
 
-    PALETTE_CANVAS->showPicture(&model_.PALETTE_BITMAP);
-    HUE_CANVAS->showPicture(&model_.HUE_BITMAP);
+    PALETTE_CANVAS->showPicture(&MODEL.PALETTE_BITMAP());
+    HUE_CANVAS->showPicture(&MODEL.HUE_BITMAP());
 }
 
-void TPALETTE_DIALOG::buildMenu()
+void TPALETTE_DIALOG::BUILD_MENU()
 {
     DOVETINTMODE_POPUP = new QMenu(this);
     DOVETINTMODE_POPUP->setObjectName(QStringLiteral("DOVETINTMODE_POPUP"));
@@ -232,6 +232,12 @@ void TPALETTE_DIALOG::buildMenu()
     MenuItem3 = DOVETINTMODE_POPUP->addAction(QStringLiteral("Hex: 0x000000"));
     MenuItem4 = DOVETINTMODE_POPUP->addAction(QStringLiteral("System: $00000000"));
     MenuItem5 = DOVETINTMODE_POPUP->addAction(QStringLiteral("System: clRed, clBlue"));
+    Changecolordisplaymode1->setObjectName(QStringLiteral("Changecolordisplaymode1"));
+    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
+    MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
+    MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
+    MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
+    MenuItem5->setObjectName(QStringLiteral("MenuItem5"));
     connect(MenuItem1, &QAction::triggered, this, &TPALETTE_DIALOG::MENU_WEBClick);
     connect(MenuItem2, &QAction::triggered, this, &TPALETTE_DIALOG::MENU_WEBSHORTSUPPORTClick);
     connect(MenuItem3, &QAction::triggered, this, &TPALETTE_DIALOG::MENU_HEXClick);
@@ -239,42 +245,52 @@ void TPALETTE_DIALOG::buildMenu()
     connect(MenuItem5, &QAction::triggered, this, &TPALETTE_DIALOG::MENU_SYSIDENTSUPPORTClick);
 }
 
-void TPALETTE_DIALOG::connectHandlers()
+void TPALETTE_DIALOG::CONNECT_HANDLERS()
 {
-    // Every arrow but LIG_DOWN steps on the second press of a double click too.
-    connect(HUE_UP, &Control::click, this, &TPALETTE_DIALOG::HUE_UPClick);
-    connect(HUE_UP, &Control::dblClick, this, &TPALETTE_DIALOG::HUE_UPClick);
-    connect(HUE_DOWN, &Control::click, this, &TPALETTE_DIALOG::HUE_DOWNClick);
-    connect(HUE_DOWN, &Control::dblClick, this, &TPALETTE_DIALOG::HUE_DOWNClick);
-    connect(LIG_UP, &Control::click, this, &TPALETTE_DIALOG::LIG_UPClick);
-    connect(LIG_UP, &Control::dblClick, this, &TPALETTE_DIALOG::LIG_UPClick);
-    connect(LIG_DOWN, &Control::click, this, &TPALETTE_DIALOG::LIG_DOWNClick);
-    connect(SAT_DOWN, &Control::click, this, &TPALETTE_DIALOG::SAT_DOWNClick);
-    connect(SAT_DOWN, &Control::dblClick, this, &TPALETTE_DIALOG::SAT_DOWNClick);
-    connect(SAT_UP, &Control::click, this, &TPALETTE_DIALOG::SAT_UPClick);
-    connect(SAT_UP, &Control::dblClick, this, &TPALETTE_DIALOG::SAT_UPClick);
+    // A handler of the model, then the controls brought up to date.
+    const auto step = [this](void (PaletteModel::*handler)()) {
+        return [this, handler] {
+            (MODEL.*handler)();
+            SYNC();
+        };
+    };
+    // A press at X, Y of the control.
+    const auto pressAt = [this](void (PaletteModel::*handler)(int, int)) {
+        return [this, handler](QMouseEvent* e) {
+            const QPoint p = e->position().toPoint();
+            (MODEL.*handler)(p.x(), p.y());
+            SYNC();
+        };
+    };
 
-    connect(HUE_COLORFRAME, &Control::mouseDown, this, [this] { HUE_COLORFRAMEMouseDown(); });
-    connect(HUE_COLORFRAME, &Control::mouseMove, this, [this] { HUE_COLORFRAMEMouseMove(); });
-    connect(HUE_COLORFRAME, &Control::mouseUp, this, [this] { HUE_COLORFRAMEMouseUp(); });
-    connect(COLOR_COLORFRAME, &Control::mouseDown, this, [this](QMouseEvent* e) {
-        const QPoint p = e->position().toPoint();
-        COLOR_COLORFRAMEMouseDown(p.x(), p.y());
-    });
-    connect(COLOR_COLORFRAME, &Control::mouseMove, this, [this] { COLOR_COLORFRAMEMouseMove(); });
-    connect(COLOR_COLORFRAME, &Control::mouseUp, this, [this] { COLOR_COLORFRAMEMouseUp(); });
-    connect(LIG_SELECTOR, &Control::mouseDown, this, [this] { LIG_SELECTORMouseDown(); });
-    connect(LIG_SELECTOR, &Control::mouseMove, this, [this] { LIG_SELECTORMouseMove(); });
-    connect(LIG_SELECTOR, &Control::mouseUp, this, [this] { LIG_SELECTORMouseUp(); });
-    connect(SAT_SELECTOR, &Control::mouseDown, this, [this] { SAT_SELECTORMouseDown(); });
-    connect(SAT_SELECTOR, &Control::mouseMove, this, [this] { SAT_SELECTORMouseMove(); });
-    connect(SAT_SELECTOR, &Control::mouseUp, this, [this] { SAT_SELECTORMouseUp(); });
-    connect(TITLE, &Control::mouseDown, this, [this](QMouseEvent* e) {
-        const QPoint p = e->position().toPoint();
-        TITLEMouseDown(p.x(), p.y());
-    });
-    connect(TITLE, &Control::mouseMove, this, [this] { TITLEMouseMove(); });
-    connect(TITLE, &Control::mouseUp, this, [this] { TITLEMouseUp(); });
+    // Every arrow but LIG_DOWN steps on the second press of a double click too.
+    connect(HUE_UP, &Control::click, this, step(&PaletteModel::HUE_UPClick));
+    connect(HUE_UP, &Control::dblClick, this, step(&PaletteModel::HUE_UPClick));
+    connect(HUE_DOWN, &Control::click, this, step(&PaletteModel::HUE_DOWNClick));
+    connect(HUE_DOWN, &Control::dblClick, this, step(&PaletteModel::HUE_DOWNClick));
+    connect(LIG_UP, &Control::click, this, step(&PaletteModel::LIG_UPClick));
+    connect(LIG_UP, &Control::dblClick, this, step(&PaletteModel::LIG_UPClick));
+    connect(LIG_DOWN, &Control::click, this, step(&PaletteModel::LIG_DOWNClick));
+    connect(SAT_DOWN, &Control::click, this, step(&PaletteModel::SAT_DOWNClick));
+    connect(SAT_DOWN, &Control::dblClick, this, step(&PaletteModel::SAT_DOWNClick));
+    connect(SAT_UP, &Control::click, this, step(&PaletteModel::SAT_UPClick));
+    connect(SAT_UP, &Control::dblClick, this, step(&PaletteModel::SAT_UPClick));
+
+    connect(HUE_COLORFRAME, &Control::mouseDown, this, step(&PaletteModel::HUE_COLORFRAMEMouseDown));
+    connect(HUE_COLORFRAME, &Control::mouseMove, this, step(&PaletteModel::HUE_COLORFRAMEMouseMove));
+    connect(HUE_COLORFRAME, &Control::mouseUp, this, step(&PaletteModel::HUE_COLORFRAMEMouseUp));
+    connect(COLOR_COLORFRAME, &Control::mouseDown, this, pressAt(&PaletteModel::COLOR_COLORFRAMEMouseDown));
+    connect(COLOR_COLORFRAME, &Control::mouseMove, this, step(&PaletteModel::COLOR_COLORFRAMEMouseMove));
+    connect(COLOR_COLORFRAME, &Control::mouseUp, this, step(&PaletteModel::COLOR_COLORFRAMEMouseUp));
+    connect(LIG_SELECTOR, &Control::mouseDown, this, step(&PaletteModel::LIG_SELECTORMouseDown));
+    connect(LIG_SELECTOR, &Control::mouseMove, this, step(&PaletteModel::LIG_SELECTORMouseMove));
+    connect(LIG_SELECTOR, &Control::mouseUp, this, step(&PaletteModel::LIG_SELECTORMouseUp));
+    connect(SAT_SELECTOR, &Control::mouseDown, this, step(&PaletteModel::SAT_SELECTORMouseDown));
+    connect(SAT_SELECTOR, &Control::mouseMove, this, step(&PaletteModel::SAT_SELECTORMouseMove));
+    connect(SAT_SELECTOR, &Control::mouseUp, this, step(&PaletteModel::SAT_SELECTORMouseUp));
+    connect(TITLE, &Control::mouseDown, this, pressAt(&PaletteModel::TITLEMouseDown));
+    connect(TITLE, &Control::mouseMove, this, step(&PaletteModel::TITLEMouseMove));
+    connect(TITLE, &Control::mouseUp, this, step(&PaletteModel::TITLEMouseUp));
 
     for (Shape* s : {Shape15, Shape12, Shape14, Shape11, Shape13, IMPORTER})
         connect(s, &Control::mouseDown, this, [this, s] { IMPORTERMouseDown(s); });
@@ -285,9 +301,9 @@ void TPALETTE_DIALOG::connectHandlers()
     connect(Image2, &Control::click, this, &TPALETTE_DIALOG::Image2Click);
 }
 
-void TPALETTE_DIALOG::sync()
+void TPALETTE_DIALOG::SYNC()
 {
-    const PaletteView& v = model_.view;
+    const PaletteView& v = MODEL.VIEW();
     if (geometry().topLeft() != v.dialog)
         move(v.dialog);
     HUE_SELECTOR->setGeometry(HUE_SELECTOR_LEFT, v.hueSelectorTop, v.hueSelectorWidth, HUE_SELECTOR_HEIGHT);
@@ -299,184 +315,40 @@ void TPALETTE_DIALOG::sync()
     COLOR_SHADOW->move(v.colorShadow);
     COLOR_IMPORTED->setFill(ColorToRGB(v.colorImported));
 
-    if (model_.squareDraws != shownSquare_) {
-        shownSquare_ = model_.squareDraws;
+    if (MODEL.SQUARE_DRAWS() != SHOWN_SQUARE) {
+        SHOWN_SQUARE = MODEL.SQUARE_DRAWS();
         PALETTE_CANVAS->pictureChanged();
     }
-    if (model_.colorUpdates != shownUpdate_) {
-        shownUpdate_ = model_.colorUpdates;
-        model_.UPDATING = true;
-        COLOR_COLORFRAME->setFill(v.colorFrameFill);
-        COLOR_NEW->setFill(v.colorFrameFill);
-        COLOR_MAX->setFill(v.colorMax);
-        COLOR_DESAT->setFill(v.colorDesat);
-        COLOR_MAXSAT->setFill(v.colorMaxSat);
-        writeText(HUE_INPUT, v.H);
-        writeText(SAT_INPUT, v.S);
-        writeText(LIG_INPUT, v.L);
-        writeText(R_INPUT, v.R);
-        writeText(G_INPUT, v.G);
-        writeText(B_INPUT, v.B);
-        writeText(WEB_COLOR, v.web);
-        model_.UPDATING = false;
+    if (MODEL.COLOR_UPDATES() != SHOWN_UPDATE) {
+        SHOWN_UPDATE = MODEL.COLOR_UPDATES();
+        MODEL.WHILE_UPDATING([this](const PaletteView& shown) {
+            COLOR_COLORFRAME->setFill(shown.colorFrameFill);
+            COLOR_NEW->setFill(shown.colorFrameFill);
+            COLOR_MAX->setFill(shown.colorMax);
+            COLOR_DESAT->setFill(shown.colorDesat);
+            COLOR_MAXSAT->setFill(shown.colorMaxSat);
+            writeText(HUE_INPUT, shown.hue);
+            writeText(SAT_INPUT, shown.saturation);
+            writeText(LIG_INPUT, shown.lightness);
+            writeText(R_INPUT, shown.red);
+            writeText(G_INPUT, shown.green);
+            writeText(B_INPUT, shown.blue);
+            writeText(WEB_COLOR, shown.web);
+        });
     }
 }
 
 void TPALETTE_DIALOG::MAKE_PALETTE()
 {
-    model_.MAKE_PALETTE();
+    MODEL.MAKE_PALETTE();
     HUE_CANVAS->pictureChanged();
-    sync();
-}
-
-void TPALETTE_DIALOG::DRAW_PALETTE()
-{
-    model_.DRAW_PALETTE();
-    sync();
-}
-
-void TPALETTE_DIALOG::MOVE_HUE_COLORFRAME(int a)
-{
-    model_.MOVE_HUE_COLORFRAME(a);
-    sync();
-}
-
-void TPALETTE_DIALOG::MOVE_COLOR_COLORFRAME(bool fromValues)
-{
-    model_.MOVE_COLOR_COLORFRAME(fromValues);
-    sync();
-}
-
-void TPALETTE_DIALOG::UPDATE_COLORS()
-{
-    model_.UPDATE_COLORS();
-    sync();
+    SYNC();
 }
 
 void TPALETTE_DIALOG::IMPORT_COLOR(std::uint32_t value, bool showAsImported)
 {
-    model_.IMPORT_COLOR(value, showAsImported);
-    sync();
-}
-
-void TPALETTE_DIALOG::HUE_UPClick()
-{
-    model_.HUE_UPClick();
-    sync();
-}
-
-void TPALETTE_DIALOG::HUE_DOWNClick()
-{
-    model_.HUE_DOWNClick();
-    sync();
-}
-
-void TPALETTE_DIALOG::LIG_UPClick()
-{
-    model_.LIG_UPClick();
-    sync();
-}
-
-void TPALETTE_DIALOG::LIG_DOWNClick()
-{
-    model_.LIG_DOWNClick();
-    sync();
-}
-
-void TPALETTE_DIALOG::SAT_UPClick()
-{
-    model_.SAT_UPClick();
-    sync();
-}
-
-void TPALETTE_DIALOG::SAT_DOWNClick()
-{
-    model_.SAT_DOWNClick();
-    sync();
-}
-
-void TPALETTE_DIALOG::HUE_COLORFRAMEMouseDown()
-{
-    model_.HUE_COLORFRAMEMouseDown();
-    sync();
-}
-
-void TPALETTE_DIALOG::HUE_COLORFRAMEMouseMove()
-{
-    model_.HUE_COLORFRAMEMouseMove();
-    sync();
-}
-
-void TPALETTE_DIALOG::HUE_COLORFRAMEMouseUp()
-{
-    model_.HUE_COLORFRAMEMouseUp();
-    sync();
-}
-
-void TPALETTE_DIALOG::COLOR_COLORFRAMEMouseDown(int X, int Y)
-{
-    model_.COLOR_COLORFRAMEMouseDown(X, Y);
-    sync();
-}
-
-void TPALETTE_DIALOG::COLOR_COLORFRAMEMouseMove()
-{
-    model_.COLOR_COLORFRAMEMouseMove();
-    sync();
-}
-
-void TPALETTE_DIALOG::COLOR_COLORFRAMEMouseUp()
-{
-    model_.COLOR_COLORFRAMEMouseUp();
-    sync();
-}
-
-void TPALETTE_DIALOG::LIG_SELECTORMouseDown()
-{
-    model_.LIG_SELECTORMouseDown();
-}
-
-void TPALETTE_DIALOG::LIG_SELECTORMouseMove()
-{
-    model_.LIG_SELECTORMouseMove();
-    sync();
-}
-
-void TPALETTE_DIALOG::LIG_SELECTORMouseUp()
-{
-    model_.LIG_SELECTORMouseUp();
-}
-
-void TPALETTE_DIALOG::SAT_SELECTORMouseDown()
-{
-    model_.SAT_SELECTORMouseDown();
-}
-
-void TPALETTE_DIALOG::SAT_SELECTORMouseMove()
-{
-    model_.SAT_SELECTORMouseMove();
-    sync();
-}
-
-void TPALETTE_DIALOG::SAT_SELECTORMouseUp()
-{
-    model_.SAT_SELECTORMouseUp();
-}
-
-void TPALETTE_DIALOG::TITLEMouseDown(int X, int Y)
-{
-    model_.TITLEMouseDown(X, Y);
-}
-
-void TPALETTE_DIALOG::TITLEMouseMove()
-{
-    model_.TITLEMouseMove();
-    sync();
-}
-
-void TPALETTE_DIALOG::TITLEMouseUp()
-{
-    model_.TITLEMouseUp();
+    MODEL.IMPORT_COLOR(value, showAsImported);
+    SYNC();
 }
 
 void TPALETTE_DIALOG::IMPORTERMouseDown(Shape* sender)
@@ -489,14 +361,14 @@ void TPALETTE_DIALOG::R_INPUTKeyDown(int key)
     if (!isEnter(key))
         return;
     const std::string_view message =
-        model_.R_INPUTKeyDown(latin1(R_INPUT->text()), latin1(G_INPUT->text()), latin1(B_INPUT->text()));
+        MODEL.R_INPUTKeyDown(latin1(R_INPUT->text()), latin1(G_INPUT->text()), latin1(B_INPUT->text()));
     if (!message.empty()) {
-        services_.dialogs.message(this, QString::fromLatin1(kProgramTitle),
-                                  QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
-                                  platform::MessageIcon::None);
+        SERVICES.dialogs.message(this, QString::fromLatin1(kProgramTitle),
+                                 QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+                                 platform::MessageIcon::None);
         return;
     }
-    sync();
+    SYNC();
 }
 
 void TPALETTE_DIALOG::WEB_COLORKeyDown(int key)
@@ -504,49 +376,49 @@ void TPALETTE_DIALOG::WEB_COLORKeyDown(int key)
     if (!isEnter(key))
         return;
     const QString text = WEB_COLOR->text();
-    if (!model_.WEB_COLORKeyDown(latin1(text))) {
-        services_.dialogs.error(
+    if (!MODEL.WEB_COLORKeyDown(latin1(text))) {
+        SERVICES.dialogs.error(
             this, QString::fromLatin1(kInvalidInteger.data(), static_cast<qsizetype>(kInvalidInteger.size()))
                       .replace(QLatin1String("%s"), text));
         return;
     }
-    sync();
+    SYNC();
 }
 
 void TPALETTE_DIALOG::Image4Click()
 {
-    DOVETINTMODE_POPUP->popup(pointer_->position());
+    DOVETINTMODE_POPUP->popup(POINTER->position());
 }
 
-void TPALETTE_DIALOG::menuMode(ColorMode mode)
+void TPALETTE_DIALOG::MENU_MODE(ColorMode mode)
 {
-    model_.SetColorMode(mode);
-    sync();
+    MODEL.SET_COLOR_MODE(mode);
+    SYNC();
 }
 
 void TPALETTE_DIALOG::MENU_WEBClick()
 {
-    menuMode(ColorMode::WEB);
+    MENU_MODE(ColorMode::WEB);
 }
 
 void TPALETTE_DIALOG::MENU_WEBSHORTSUPPORTClick()
 {
-    menuMode(ColorMode::WEBSHORTSUPPORT);
+    MENU_MODE(ColorMode::WEBSHORTSUPPORT);
 }
 
 void TPALETTE_DIALOG::MENU_HEXClick()
 {
-    menuMode(ColorMode::HEX);
+    MENU_MODE(ColorMode::HEX);
 }
 
 void TPALETTE_DIALOG::MENU_SYSClick()
 {
-    menuMode(ColorMode::SYS);
+    MENU_MODE(ColorMode::SYS);
 }
 
 void TPALETTE_DIALOG::MENU_SYSIDENTSUPPORTClick()
 {
-    menuMode(ColorMode::SYSIDENTSUPPORT);
+    MENU_MODE(ColorMode::SYSIDENTSUPPORT);
 }
 
 void TPALETTE_DIALOG::Image3Click()
@@ -563,18 +435,19 @@ void TPALETTE_DIALOG::CLOSEBUTTONClick()
 
 void TPALETTE_DIALOG::Image2Click()
 {
-    UPDATE_COLORS();
+    MODEL.UPDATE_COLORS();
+    SYNC();
     done(QDialog::Accepted);
 }
 
 void TPALETTE_DIALOG::setVisible(bool visible)
 {
-    if (visible && !placed_) {
+    if (visible && !PLACED) {
         // Centred on the desktop the first time; later showings keep the place.
-        placed_ = true;
-        const QRect desktop = services_.screen.toLogical(services_.screen.geometry());
+        PLACED = true;
+        const QRect desktop = SERVICES.screen.toLogical(SERVICES.screen.geometry());
         move(desktop.x() + (desktop.width() - width()) / 2, desktop.y() + (desktop.height() - height()) / 2);
-        model_.view.dialog = geometry().topLeft();
+        MODEL.DIALOG_MOVED(geometry().topLeft());
     }
     QDialog::setVisible(visible);
 }
@@ -591,8 +464,8 @@ bool TPALETTE_DIALOG::event(QEvent* e)
 {
     // A drag also ends when the dialog loses the activation: the pointer comes back.
     if (e->type() == QEvent::WindowDeactivate) {
-        model_.EndDrags();
-        sync();
+        MODEL.END_DRAGS();
+        SYNC();
     }
     return QDialog::event(e);
 }
@@ -600,13 +473,13 @@ bool TPALETTE_DIALOG::event(QEvent* e)
 void TPALETTE_DIALOG::moveEvent(QMoveEvent* e)
 {
     QDialog::moveEvent(e);
-    model_.view.dialog = geometry().topLeft();
+    MODEL.DIALOG_MOVED(geometry().topLeft());
 }
 
 void TPALETTE_DIALOG::hideEvent(QHideEvent* e)
 {
-    model_.EndDrags();
-    sync();
+    MODEL.END_DRAGS();
+    SYNC();
     QDialog::hideEvent(e);
 }
 

@@ -7,6 +7,9 @@
 // Borderless and above other windows, moved by its title picture, centred on the
 // desktop the first time it is shown. The caller imports a colour, shows the
 // dialog modally (exec) and takes CUR_COLOR() afterwards, however it was closed.
+//
+// Its controls and state are private; each control carries its name as its
+// object name ("R_INPUT", "WEB_COLOR", "HUE_COLORFRAME", "MenuItem3", ...).
 
 #include "palette_model.h"
 #include "platform/services.h"
@@ -32,7 +35,48 @@ public:
     explicit TPALETTE_DIALOG(platform::Services services, QWidget* parent = nullptr);
     ~TPALETTE_DIALOG() override;
 
-    // Controls on the dialog, named as in the form.
+    // Moves both selectors to the colour; CUR_COLOR() is then `value` itself.
+    // showAsImported: COLOR_IMPORTED shows it too.
+    void IMPORT_COLOR(std::uint32_t value, bool showAsImported);
+    // The dialog's result, however it was closed.
+    std::uint32_t CUR_COLOR() const { return MODEL.CUR_COLOR(); }
+
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void BUILD_CONTROLS();
+    void BUILD_MENU();
+    void CONNECT_HANDLERS();
+    // Copies the model's view onto the controls: places always, colours and texts
+    // when the displays were refreshed, the square when it was redrawn.
+    void SYNC();
+    void MAKE_PALETTE();
+
+    // Handlers that do more than a step of the model. The arrows, the drags of
+    // the frames, handles and title go to the model's own handlers.
+    void IMPORTERMouseDown(Shape* sender);
+    void R_INPUTKeyDown(int key);
+    void WEB_COLORKeyDown(int key);
+    void Image4Click();
+    void MENU_WEBClick();
+    void MENU_WEBSHORTSUPPORTClick();
+    void MENU_HEXClick();
+    void MENU_SYSClick();
+    void MENU_SYSIDENTSUPPORTClick();
+    void MENU_MODE(ColorMode mode);
+    void Image3Click();
+    void CLOSEBUTTONClick();
+    void Image2Click();
+
+    // Controls on the dialog, each with its name as its object name.
     Shape* Shape9;
     Image* TITLE;
     Image* CLOSEBUTTON;
@@ -99,78 +143,12 @@ public:
     Image* LIG_SELECTOR;
     Image* SAT_SELECTOR;
 
-    // The dialog's state and pictures.
-    PaletteModel& model() { return model_; }
-    std::uint32_t CUR_COLOR() const { return model_.CUR_COLOR; }
-
-    // Published methods.
-    void MAKE_PALETTE();
-    void DRAW_PALETTE();
-    void MOVE_HUE_COLORFRAME(int a);
-    void MOVE_COLOR_COLORFRAME(bool fromValues);
-    void UPDATE_COLORS();
-    void IMPORT_COLOR(std::uint32_t value, bool showAsImported);
-
-    // Handlers.
-    void HUE_UPClick();
-    void HUE_DOWNClick();
-    void LIG_UPClick();
-    void LIG_DOWNClick();
-    void SAT_UPClick();
-    void SAT_DOWNClick();
-    void HUE_COLORFRAMEMouseDown();
-    void HUE_COLORFRAMEMouseMove();
-    void HUE_COLORFRAMEMouseUp();
-    void COLOR_COLORFRAMEMouseDown(int X, int Y);
-    void COLOR_COLORFRAMEMouseMove();
-    void COLOR_COLORFRAMEMouseUp();
-    void LIG_SELECTORMouseDown();
-    void LIG_SELECTORMouseMove();
-    void LIG_SELECTORMouseUp();
-    void SAT_SELECTORMouseDown();
-    void SAT_SELECTORMouseMove();
-    void SAT_SELECTORMouseUp();
-    void TITLEMouseDown(int X, int Y);
-    void TITLEMouseMove();
-    void TITLEMouseUp();
-    void IMPORTERMouseDown(Shape* sender);
-    void R_INPUTKeyDown(int key);
-    void WEB_COLORKeyDown(int key);
-    void Image4Click();
-    void MENU_WEBClick();
-    void MENU_WEBSHORTSUPPORTClick();
-    void MENU_HEXClick();
-    void MENU_SYSClick();
-    void MENU_SYSIDENTSUPPORTClick();
-    void Image3Click();
-    void CLOSEBUTTONClick();
-    void Image2Click();
-
-    void setVisible(bool visible) override;
-
-protected:
-    bool event(QEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
-    void buildControls();
-    void buildMenu();
-    void connectHandlers();
-    // Copies the model's view onto the controls: places always, colours and texts
-    // when the displays were refreshed, the square when it was redrawn.
-    void sync();
-    void menuMode(ColorMode mode);
-
-    platform::Services services_;
-    std::unique_ptr<platform::IPointer> pointer_;  // in the dialog's logical pixels
-    PaletteModel model_;
-    int shownSquare_ = -1;
-    int shownUpdate_ = -1;
-    bool placed_ = false;
+    platform::Services SERVICES;
+    std::unique_ptr<platform::IPointer> POINTER;  // in the dialog's logical pixels
+    PaletteModel MODEL;  // the dialog's state and pictures
+    int SHOWN_SQUARE = -1;  // the model's SQUARE_DRAWS() when the square was last shown
+    int SHOWN_UPDATE = -1;  // its COLOR_UPDATES() when the displays were last copied
+    bool PLACED = false;  // centred at the first showing
 };
 
 }  // namespace dovetint

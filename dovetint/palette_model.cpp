@@ -92,23 +92,35 @@ std::uint32_t PixelOf(const QImage& picture, int x, int y)
            (static_cast<std::uint32_t>(p[0]) << 16);
 }
 
-PaletteModel::PaletteModel(platform::IPointer& pointer) : pointer_(pointer) {}
+PaletteModel::PaletteModel(platform::IPointer& pointer) : POINTER_(pointer) {}
+
+void PaletteModel::DIALOG_MOVED(QPoint topLeft)
+{
+    VIEW_.dialog = topLeft;
+}
+
+void PaletteModel::WHILE_UPDATING(const std::function<void(const PaletteView&)>& write)
+{
+    UPDATING_ = true;
+    write(VIEW_);
+    UPDATING_ = false;
+}
 
 void PaletteModel::MAKE_PALETTE()
 {
-    view.hueSelectorTop = HUE_CANVAS.top() - HUE_SELECTOR_HEIGHT / 2;
-    view.hueFrameFill = 0x000000FF;  // clRed
-    PALETTE_BITMAP = QImage(256, 256, QImage::Format_BGR888);
-    HUE_BITMAP = QImage(HUE_CANVAS.width(), 361, QImage::Format_BGR888);
-    CUR_HUE = 360;
-    CUR_SAT = 0;
-    CUR_LIG = 255;
-    view.colorSelector = PALETTE_CANVAS.topLeft();
-    view.colorShadow = view.colorSelector - QPoint(1, 1);
+    VIEW_.hueSelectorTop = HUE_CANVAS.top() - HUE_SELECTOR_HEIGHT / 2;
+    VIEW_.hueFrameFill = 0x000000FF;  // clRed
+    PALETTE_BITMAP_ = QImage(256, 256, QImage::Format_BGR888);
+    HUE_BITMAP_ = QImage(HUE_CANVAS.width(), 361, QImage::Format_BGR888);
+    CUR_HUE_ = 360;
+    CUR_SAT_ = 0;
+    CUR_LIG_ = 255;
+    VIEW_.colorSelector = PALETTE_CANVAS.topLeft();
+    VIEW_.colorShadow = VIEW_.colorSelector - QPoint(1, 1);
     for (int i = 0; i <= 360; ++i) {
         const Rgb c = HUE_STRIP_COLOR(i);
-        uchar* p = HUE_BITMAP.scanLine(360 - i);
-        for (int j = 0; j < HUE_BITMAP.width(); ++j) {
+        uchar* p = HUE_BITMAP_.scanLine(360 - i);
+        for (int j = 0; j < HUE_BITMAP_.width(); ++j) {
             p[3 * j] = static_cast<uchar>(c.b);
             p[3 * j + 1] = static_cast<uchar>(c.g);
             p[3 * j + 2] = static_cast<uchar>(c.r);
@@ -120,168 +132,168 @@ void PaletteModel::MAKE_PALETTE()
 
 void PaletteModel::DRAW_PALETTE()
 {
-    const std::uint32_t h = PixelOf(HUE_BITMAP, 0, 360 - CUR_HUE);
-    DrawSquare(PALETTE_BITMAP,
+    const std::uint32_t h = PixelOf(HUE_BITMAP_, 0, 360 - CUR_HUE_);
+    DrawSquare(PALETTE_BITMAP_,
                Rgb{static_cast<int>(h & 0xFF), static_cast<int>((h >> 8) & 0xFF), static_cast<int>((h >> 16) & 0xFF)});
-    ++squareDraws;
+    ++SQUARE_DRAWS_;
 }
 
 void PaletteModel::UPDATE_COLORS()
 {
-    UPDATING = true;
-    CUR_COLOR = PixelOf(PALETTE_BITMAP, CUR_SAT, 255 - CUR_LIG);
-    view.colorFrameFill = CUR_COLOR;
-    view.colorMax = PixelOf(PALETTE_BITMAP, 255, 0);
-    view.colorDesat = PixelOf(PALETTE_BITMAP, 0, 255 - CUR_LIG);
-    view.colorMaxSat = PixelOf(PALETTE_BITMAP, 255, 255 - CUR_LIG);
+    UPDATING_ = true;
+    CUR_COLOR_ = PixelOf(PALETTE_BITMAP_, CUR_SAT_, 255 - CUR_LIG_);
+    VIEW_.colorFrameFill = CUR_COLOR_;
+    VIEW_.colorMax = PixelOf(PALETTE_BITMAP_, 255, 0);
+    VIEW_.colorDesat = PixelOf(PALETTE_BITMAP_, 0, 255 - CUR_LIG_);
+    VIEW_.colorMaxSat = PixelOf(PALETTE_BITMAP_, 255, 255 - CUR_LIG_);
     // x * 100 / 255 is never a half.
     const auto percent = [](int x) { return std::to_string((200 * x + 255) / 510); };
-    view.H = std::to_string(CUR_HUE);
-    view.L = percent(CUR_LIG);
-    view.S = percent(CUR_SAT);
-    view.R = std::to_string(CUR_COLOR & 0xFF);
-    view.G = std::to_string((CUR_COLOR >> 8) & 0xFF);
-    view.B = std::to_string((CUR_COLOR >> 16) & 0xFF);
-    view.web = COLOR_TO_MODETEXT(COLOR_MODE, CUR_COLOR);
-    ++colorUpdates;
-    UPDATING = false;
+    VIEW_.hue = std::to_string(CUR_HUE_);
+    VIEW_.lightness = percent(CUR_LIG_);
+    VIEW_.saturation = percent(CUR_SAT_);
+    VIEW_.red = std::to_string(CUR_COLOR_ & 0xFF);
+    VIEW_.green = std::to_string((CUR_COLOR_ >> 8) & 0xFF);
+    VIEW_.blue = std::to_string((CUR_COLOR_ >> 16) & 0xFF);
+    VIEW_.web = COLOR_TO_MODETEXT(COLOR_MODE_, CUR_COLOR_);
+    ++COLOR_UPDATES_;
+    UPDATING_ = false;
 }
 
 void PaletteModel::MOVE_HUE_COLORFRAME(int a)
 {
     if (a >= 0)
-        HUE_DRAGGING = true;
-    if (HUE_DRAGGING) {
+        HUE_DRAGGING_ = true;
+    if (HUE_DRAGGING_) {
         if (a == -1)
-            CUR_HUE = 360 - (pointer_.position().y() - view.dialog.y() - HUE_CANVAS.top());
+            CUR_HUE_ = 360 - (POINTER_.position().y() - VIEW_.dialog.y() - HUE_CANVAS.top());
         else
-            CUR_HUE = a;
-        CUR_HUE = std::clamp(CUR_HUE, 0, 360);
-        view.hueFrameFill = PixelOf(HUE_BITMAP, 0, 360 - CUR_HUE);
-        view.hueSelectorTop = HUE_CANVAS.top() + 360 - CUR_HUE - HUE_SELECTOR_HEIGHT / 2;
-        view.H = std::to_string(CUR_HUE);
+            CUR_HUE_ = a;
+        CUR_HUE_ = std::clamp(CUR_HUE_, 0, 360);
+        VIEW_.hueFrameFill = PixelOf(HUE_BITMAP_, 0, 360 - CUR_HUE_);
+        VIEW_.hueSelectorTop = HUE_CANVAS.top() + 360 - CUR_HUE_ - HUE_SELECTOR_HEIGHT / 2;
+        VIEW_.hue = std::to_string(CUR_HUE_);
         DRAW_PALETTE();
         UPDATE_COLORS();
     }
     if (a >= 0)
-        HUE_DRAGGING = false;
+        HUE_DRAGGING_ = false;
 }
 
-void PaletteModel::placeColorSelector()
+void PaletteModel::PLACE_COLOR_SELECTOR()
 {
-    view.colorSelector = QPoint(PALETTE_CANVAS.left() + CUR_SAT, PALETTE_CANVAS.top() + 255 - CUR_LIG);
+    VIEW_.colorSelector = QPoint(PALETTE_CANVAS.left() + CUR_SAT_, PALETTE_CANVAS.top() + 255 - CUR_LIG_);
 }
 
 void PaletteModel::MOVE_COLOR_COLORFRAME(bool fromValues)
 {
-    const int L = view.dialog.x() + PALETTE_CANVAS.left();
-    const int T = view.dialog.y() + PALETTE_CANVAS.top();
-    if (COLOR_DRAGGING) {
-        if (CONFINE_CURSOR) {
-            QPoint p = pointer_.position();
+    const int L = VIEW_.dialog.x() + PALETTE_CANVAS.left();
+    const int T = VIEW_.dialog.y() + PALETTE_CANVAS.top();
+    if (COLOR_DRAGGING_) {
+        if (CONFINE_CURSOR_) {
+            QPoint p = POINTER_.position();
             if (p.x() < L)
-                pointer_.warp(QPoint(L, p.y()));
+                POINTER_.warp(QPoint(L, p.y()));
             else if (p.x() > L + 256)
-                pointer_.warp(QPoint(L + 256, p.y()));
-            p = pointer_.position();
+                POINTER_.warp(QPoint(L + 256, p.y()));
+            p = POINTER_.position();
             if (p.y() < T)
-                pointer_.warp(QPoint(p.x(), T));
+                POINTER_.warp(QPoint(p.x(), T));
             else if (p.y() > T + 256)
-                pointer_.warp(QPoint(p.x(), T + 256));
+                POINTER_.warp(QPoint(p.x(), T + 256));
         }
         if (!fromValues) {
-            const QPoint p = pointer_.position();
-            CUR_SAT = p.x() - L;
-            CUR_LIG = 255 - (p.y() - T);
+            const QPoint p = POINTER_.position();
+            CUR_SAT_ = p.x() - L;
+            CUR_LIG_ = 255 - (p.y() - T);
         }
-        CUR_SAT = std::clamp(CUR_SAT, 0, 255);
-        CUR_LIG = std::clamp(CUR_LIG, 0, 255);
-        placeColorSelector();
+        CUR_SAT_ = std::clamp(CUR_SAT_, 0, 255);
+        CUR_LIG_ = std::clamp(CUR_LIG_, 0, 255);
+        PLACE_COLOR_SELECTOR();
         UPDATE_COLORS();
     }
     if (fromValues) {
-        placeColorSelector();
+        PLACE_COLOR_SELECTOR();
         UPDATE_COLORS();
     }
-    view.colorShadow = view.colorSelector - QPoint(1, 1);
+    VIEW_.colorShadow = VIEW_.colorSelector - QPoint(1, 1);
 }
 
 void PaletteModel::IMPORT_COLOR(std::uint32_t value, bool showAsImported)
 {
     const HSL_RECORD hsl = COLOR_TO_HSL(value);
-    CUR_HUE = hsl.HUE;
+    CUR_HUE_ = hsl.HUE;
     if (showAsImported)
-        view.colorImported = value;
-    MOVE_HUE_COLORFRAME(CUR_HUE);
-    CUR_SAT = hsl.SAT * 255 / 100;
-    CUR_LIG = hsl.LIG * 255 / 100;
+        VIEW_.colorImported = value;
+    MOVE_HUE_COLORFRAME(CUR_HUE_);
+    CUR_SAT_ = hsl.SAT * 255 / 100;
+    CUR_LIG_ = hsl.LIG * 255 / 100;
     MOVE_COLOR_COLORFRAME(true);
-    CUR_COLOR = value;
+    CUR_COLOR_ = value;
 }
 
 void PaletteModel::HUE_UPClick()
 {
-    ++CUR_HUE;
-    if (CUR_HUE >= 360)
-        CUR_HUE = 360;
+    ++CUR_HUE_;
+    if (CUR_HUE_ >= 360)
+        CUR_HUE_ = 360;
     else
-        pointer_.warp(pointer_.position() + QPoint(0, -1));
-    MOVE_HUE_COLORFRAME(CUR_HUE);
+        POINTER_.warp(POINTER_.position() + QPoint(0, -1));
+    MOVE_HUE_COLORFRAME(CUR_HUE_);
 }
 
 void PaletteModel::HUE_DOWNClick()
 {
-    --CUR_HUE;
-    if (CUR_HUE <= 0)
-        CUR_HUE = 0;
+    --CUR_HUE_;
+    if (CUR_HUE_ <= 0)
+        CUR_HUE_ = 0;
     else
-        pointer_.warp(pointer_.position() + QPoint(0, 1));
-    MOVE_HUE_COLORFRAME(CUR_HUE);
+        POINTER_.warp(POINTER_.position() + QPoint(0, 1));
+    MOVE_HUE_COLORFRAME(CUR_HUE_);
 }
 
 void PaletteModel::LIG_UPClick()
 {
-    if (CUR_LIG >= 255)
+    if (CUR_LIG_ >= 255)
         return;
-    ++CUR_LIG;
+    ++CUR_LIG_;
     MOVE_COLOR_COLORFRAME(true);
-    pointer_.warp(pointer_.position() + QPoint(0, -1));
+    POINTER_.warp(POINTER_.position() + QPoint(0, -1));
 }
 
 void PaletteModel::LIG_DOWNClick()
 {
-    if (CUR_LIG <= 0)
+    if (CUR_LIG_ <= 0)
         return;
-    --CUR_LIG;
+    --CUR_LIG_;
     MOVE_COLOR_COLORFRAME(true);
-    pointer_.warp(pointer_.position() + QPoint(0, 1));
+    POINTER_.warp(POINTER_.position() + QPoint(0, 1));
 }
 
 void PaletteModel::SAT_DOWNClick()
 {
-    if (CUR_SAT <= 0)
+    if (CUR_SAT_ <= 0)
         return;
-    --CUR_SAT;
+    --CUR_SAT_;
     MOVE_COLOR_COLORFRAME(true);
-    pointer_.warp(pointer_.position() + QPoint(-1, 0));
+    POINTER_.warp(POINTER_.position() + QPoint(-1, 0));
 }
 
 void PaletteModel::SAT_UPClick()
 {
-    if (CUR_SAT >= 255)
+    if (CUR_SAT_ >= 255)
         return;
-    ++CUR_SAT;
+    ++CUR_SAT_;
     MOVE_COLOR_COLORFRAME(true);
-    pointer_.warp(pointer_.position() + QPoint(1, 0));
+    POINTER_.warp(POINTER_.position() + QPoint(1, 0));
 }
 
 void PaletteModel::HUE_COLORFRAMEMouseDown()
 {
-    HUE_DRAGGING = true;
-    pointer_.warp(QPoint(pointer_.position().x(), view.dialog.y() + view.hueSelectorTop + HUE_SELECTOR_HEIGHT / 2));
-    view.hueSelectorWidth = HUE_SELECTOR_WIDE;
-    view.hueFrameWidth = HUE_COLORFRAME_WIDE;
-    view.hueArrowsLeft = HUE_ARROWS_WIDE;
+    HUE_DRAGGING_ = true;
+    POINTER_.warp(QPoint(POINTER_.position().x(), VIEW_.dialog.y() + VIEW_.hueSelectorTop + HUE_SELECTOR_HEIGHT / 2));
+    VIEW_.hueSelectorWidth = HUE_SELECTOR_WIDE;
+    VIEW_.hueFrameWidth = HUE_COLORFRAME_WIDE;
+    VIEW_.hueArrowsLeft = HUE_ARROWS_WIDE;
 }
 
 void PaletteModel::HUE_COLORFRAMEMouseMove()
@@ -291,19 +303,19 @@ void PaletteModel::HUE_COLORFRAMEMouseMove()
 
 void PaletteModel::HUE_COLORFRAMEMouseUp()
 {
-    HUE_DRAGGING = false;
-    view.hueSelectorWidth = HUE_SELECTOR_WIDTH;
-    view.hueFrameWidth = HUE_COLORFRAME_WIDTH;
-    view.hueArrowsLeft = HUE_ARROWS_LEFT;
+    HUE_DRAGGING_ = false;
+    VIEW_.hueSelectorWidth = HUE_SELECTOR_WIDTH;
+    VIEW_.hueFrameWidth = HUE_COLORFRAME_WIDTH;
+    VIEW_.hueArrowsLeft = HUE_ARROWS_LEFT;
 }
 
 void PaletteModel::COLOR_COLORFRAMEMouseDown(int X, int Y)
 {
-    COLOR_DRAGGING = CONFINE_CURSOR = true;
-    PRESS_X = X;
-    PRESS_Y = Y;
-    pointer_.warp(view.dialog + view.colorSelector);
-    pointer_.hide();
+    COLOR_DRAGGING_ = CONFINE_CURSOR_ = true;
+    PRESS_X_ = X;
+    PRESS_Y_ = Y;
+    POINTER_.warp(VIEW_.dialog + VIEW_.colorSelector);
+    POINTER_.hide();
 }
 
 void PaletteModel::COLOR_COLORFRAMEMouseMove()
@@ -313,85 +325,85 @@ void PaletteModel::COLOR_COLORFRAMEMouseMove()
 
 void PaletteModel::COLOR_COLORFRAMEMouseUp()
 {
-    COLOR_DRAGGING = CONFINE_CURSOR = false;
-    pointer_.warp(pointer_.position() + QPoint(PRESS_X, PRESS_Y));
-    pointer_.show();
+    COLOR_DRAGGING_ = CONFINE_CURSOR_ = false;
+    POINTER_.warp(POINTER_.position() + QPoint(PRESS_X_, PRESS_Y_));
+    POINTER_.show();
 }
 
 void PaletteModel::LIG_SELECTORMouseDown()
 {
-    LIG_DRAGGING = true;
-    LIG_START_Y = pointer_.position().y();
-    LIG_START = CUR_LIG;
+    LIG_DRAGGING_ = true;
+    LIG_START_Y_ = POINTER_.position().y();
+    LIG_START_ = CUR_LIG_;
 }
 
 void PaletteModel::LIG_SELECTORMouseMove()
 {
-    if (!LIG_DRAGGING)
+    if (!LIG_DRAGGING_)
         return;
-    CUR_LIG = std::clamp(LIG_START + LIG_START_Y - pointer_.position().y(), 0, 255);
+    CUR_LIG_ = std::clamp(LIG_START_ + LIG_START_Y_ - POINTER_.position().y(), 0, 255);
     MOVE_COLOR_COLORFRAME(true);
 }
 
 void PaletteModel::LIG_SELECTORMouseUp()
 {
-    LIG_DRAGGING = false;
+    LIG_DRAGGING_ = false;
 }
 
 void PaletteModel::SAT_SELECTORMouseDown()
 {
-    SAT_DRAGGING = true;
-    SAT_START_X = pointer_.position().x();
-    SAT_START = CUR_SAT;
+    SAT_DRAGGING_ = true;
+    SAT_START_X_ = POINTER_.position().x();
+    SAT_START_ = CUR_SAT_;
 }
 
 void PaletteModel::SAT_SELECTORMouseMove()
 {
-    if (!SAT_DRAGGING)
+    if (!SAT_DRAGGING_)
         return;
-    CUR_SAT = std::clamp(SAT_START + pointer_.position().x() - SAT_START_X, 0, 255);
+    CUR_SAT_ = std::clamp(SAT_START_ + POINTER_.position().x() - SAT_START_X_, 0, 255);
     MOVE_COLOR_COLORFRAME(true);
 }
 
 void PaletteModel::SAT_SELECTORMouseUp()
 {
-    SAT_DRAGGING = false;
+    SAT_DRAGGING_ = false;
 }
 
 void PaletteModel::TITLEMouseDown(int X, int Y)
 {
-    TITLE_X = X;
-    TITLE_Y = Y;
-    TITLE_DRAGGING = 1;
+    TITLE_X_ = X;
+    TITLE_Y_ = Y;
+    TITLE_DRAGGING_ = 1;
 }
 
 void PaletteModel::TITLEMouseMove()
 {
-    if (TITLE_DRAGGING != 1)
+    if (TITLE_DRAGGING_ != 1)
         return;
-    const QPoint p = pointer_.position();
-    view.dialog = QPoint(p.x() - TITLE_X, p.y() - TITLE_Y);
+    const QPoint p = POINTER_.position();
+    VIEW_.dialog = QPoint(p.x() - TITLE_X_, p.y() - TITLE_Y_);
 }
 
 void PaletteModel::TITLEMouseUp()
 {
-    TITLE_DRAGGING = 0;
+    TITLE_DRAGGING_ = 0;
 }
 
-void PaletteModel::EndDrags()
+void PaletteModel::END_DRAGS()
 {
-    if (HUE_DRAGGING)
+    if (HUE_DRAGGING_)
         HUE_COLORFRAMEMouseUp();
-    COLOR_DRAGGING = CONFINE_CURSOR = false;
-    LIG_DRAGGING = SAT_DRAGGING = false;
-    TITLE_DRAGGING = 0;
-    if (pointer_.hidden())
-        pointer_.show();
+    COLOR_DRAGGING_ = CONFINE_CURSOR_ = false;
+    LIG_DRAGGING_ = SAT_DRAGGING_ = false;
+    TITLE_DRAGGING_ = 0;
+    if (POINTER_.hidden())
+        POINTER_.show();
 }
 
 std::string_view PaletteModel::R_INPUTKeyDown(std::string_view r, std::string_view g, std::string_view b)
 {
-    if (UPDATING)
+    if (UPDATING_)
         return {};
     const RgbBoxesRead read = READ_RGB_BOXES(r, g, b);
     if (!read.message.empty())
@@ -402,18 +414,18 @@ std::string_view PaletteModel::R_INPUTKeyDown(std::string_view r, std::string_vi
 
 bool PaletteModel::WEB_COLORKeyDown(std::string_view text)
 {
-    if (UPDATING)
+    if (UPDATING_)
         return true;
-    const std::optional<std::uint32_t> v = MODETEXT_TO_COLOR(COLOR_MODE, text);
+    const std::optional<std::uint32_t> v = MODETEXT_TO_COLOR(COLOR_MODE_, text);
     if (!v)
         return false;
     IMPORT_COLOR(*v, false);
     return true;
 }
 
-void PaletteModel::SetColorMode(ColorMode mode)
+void PaletteModel::SET_COLOR_MODE(ColorMode mode)
 {
-    COLOR_MODE = mode;
+    COLOR_MODE_ = mode;
     UPDATE_COLORS();
 }
 

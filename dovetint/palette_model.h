@@ -7,8 +7,8 @@
 // The square is saturation across (column 0..255) and lightness down (row 0 is
 // lightness 255) for the hue chosen on the strip (row 360 - hue). Positions are in
 // the dialog's client pixels; the pointer is read and moved in screen pixels
-// through the pointer given at construction. The form mirrors `view` onto its
-// controls after each operation and repaints the square when `squareDraws` moved.
+// through the pointer given at construction. The form mirrors VIEW() onto its
+// controls after each operation and repaints the square when SQUARE_DRAWS() moved.
 
 #include "colour_routines.h"
 
@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace dovetint {
@@ -84,43 +85,48 @@ struct PaletteView {
     std::uint32_t colorDesat = 0;
     std::uint32_t colorMaxSat = 0;
     std::uint32_t colorImported = 0xFFFFFF;  // COLOR_IMPORTED, as the value was given
-    std::string R, G, B, H, S, L;  // the six number boxes
+    // The six number boxes: R_INPUT, G_INPUT, B_INPUT, HUE_INPUT, SAT_INPUT, LIG_INPUT.
+    std::string red, green, blue, hue, saturation, lightness;
     std::string web;  // WEB_COLOR
 };
 
+// The dialog's state, read through its accessors and changed only by the
+// operations and handlers below. Data members carry a trailing underscore; their
+// accessors have the plain names.
 class PaletteModel {
 public:
     explicit PaletteModel(platform::IPointer& pointer);
 
     // State of the dialog, kept for the whole run.
-    std::int32_t CUR_HUE = 360;  // 0..360, row 360 - CUR_HUE of the strip
-    std::int32_t CUR_SAT = 0;  // column 0..255 of the square
-    std::int32_t CUR_LIG = 255;  // 0..255, row 255 - CUR_LIG of the square
-    std::uint32_t CUR_COLOR = 0xFFFFFF;
-    ColorMode COLOR_MODE = ColorMode::WEBSHORTSUPPORT;
-    bool UPDATING = false;
-    bool HUE_DRAGGING = false;
-    bool COLOR_DRAGGING = false;
-    bool CONFINE_CURSOR = false;
-    int PRESS_X = 0;
-    int PRESS_Y = 0;
-    bool LIG_DRAGGING = false;
-    int LIG_START_Y = 0;
-    int LIG_START = 0;
-    bool SAT_DRAGGING = false;
-    int SAT_START_X = 0;
-    int SAT_START = 0;
-    int TITLE_DRAGGING = 0;
-    int TITLE_X = 0;
-    int TITLE_Y = 0;
+    std::int32_t CUR_HUE() const { return CUR_HUE_; }  // 0..360, row 360 - CUR_HUE of the strip
+    std::int32_t CUR_SAT() const { return CUR_SAT_; }  // column 0..255 of the square
+    std::int32_t CUR_LIG() const { return CUR_LIG_; }  // 0..255, row 255 - CUR_LIG of the square
+    // The square's pixel under the colour selector after each refresh, or the
+    // imported value itself right after IMPORT_COLOR.
+    std::uint32_t CUR_COLOR() const { return CUR_COLOR_; }
+    ColorMode COLOR_MODE() const { return COLOR_MODE_; }
+    bool UPDATING() const { return UPDATING_; }
+    bool HUE_DRAGGING() const { return HUE_DRAGGING_; }
+    bool COLOR_DRAGGING() const { return COLOR_DRAGGING_; }
+    bool CONFINE_CURSOR() const { return CONFINE_CURSOR_; }
+    bool LIG_DRAGGING() const { return LIG_DRAGGING_; }
+    bool SAT_DRAGGING() const { return SAT_DRAGGING_; }
+    int TITLE_DRAGGING() const { return TITLE_DRAGGING_; }
 
     // The two 24-bit pictures (Format_BGR888): the strip, 29 x 361, and the square.
-    QImage HUE_BITMAP;
-    QImage PALETTE_BITMAP;
+    // The form shows them as they are rewritten in place.
+    const QImage& HUE_BITMAP() const { return HUE_BITMAP_; }
+    const QImage& PALETTE_BITMAP() const { return PALETTE_BITMAP_; }
 
-    PaletteView view;
-    int squareDraws = 0;  // how often DRAW_PALETTE has run
-    int colorUpdates = 0;  // how often UPDATE_COLORS has run
+    const PaletteView& VIEW() const { return VIEW_; }
+    int SQUARE_DRAWS() const { return SQUARE_DRAWS_; }  // how often DRAW_PALETTE has run
+    int COLOR_UPDATES() const { return COLOR_UPDATES_; }  // how often UPDATE_COLORS has run
+
+    // The dialog's top-left on the screen, where the window now stands.
+    void DIALOG_MOVED(QPoint topLeft);
+    // Runs `write`, the form copying the displays onto its controls, with
+    // UPDATING held: the key handlers do nothing meanwhile.
+    void WHILE_UPDATING(const std::function<void(const PaletteView&)>& write);
 
     // Builds both pictures and the initial state, then draws and refreshes.
     void MAKE_PALETTE();
@@ -165,7 +171,7 @@ public:
 
     // A drag that ends without its release (the dialog hidden or deactivated):
     // every drag stops and a hidden pointer is shown again.
-    void EndDrags();
+    void END_DRAGS();
 
     // Enter in the red, green or blue box: nothing while UPDATING; the message to
     // show when the boxes are bad (then nothing changes), else (empty) the colour
@@ -175,12 +181,38 @@ public:
     // imported. False when it is no valid system number (then nothing changes).
     bool WEB_COLORKeyDown(std::string_view text);
     // A menu item: the notation, and the code box rewritten.
-    void SetColorMode(ColorMode mode);
+    void SET_COLOR_MODE(ColorMode mode);
 
 private:
-    void placeColorSelector();
+    void PLACE_COLOR_SELECTOR();
 
-    platform::IPointer& pointer_;
+    std::int32_t CUR_HUE_ = 360;
+    std::int32_t CUR_SAT_ = 0;
+    std::int32_t CUR_LIG_ = 255;
+    std::uint32_t CUR_COLOR_ = 0xFFFFFF;
+    ColorMode COLOR_MODE_ = ColorMode::WEBSHORTSUPPORT;
+    bool UPDATING_ = false;
+    bool HUE_DRAGGING_ = false;
+    bool COLOR_DRAGGING_ = false;
+    bool CONFINE_CURSOR_ = false;
+    int PRESS_X_ = 0;
+    int PRESS_Y_ = 0;
+    bool LIG_DRAGGING_ = false;
+    int LIG_START_Y_ = 0;
+    int LIG_START_ = 0;
+    bool SAT_DRAGGING_ = false;
+    int SAT_START_X_ = 0;
+    int SAT_START_ = 0;
+    int TITLE_DRAGGING_ = 0;
+    int TITLE_X_ = 0;
+    int TITLE_Y_ = 0;
+
+    QImage HUE_BITMAP_;
+    QImage PALETTE_BITMAP_;
+    PaletteView VIEW_;
+    int SQUARE_DRAWS_ = 0;
+    int COLOR_UPDATES_ = 0;
+    platform::IPointer& POINTER_;
 };
 
 }  // namespace dovetint

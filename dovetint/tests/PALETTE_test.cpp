@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,17 +32,81 @@ std::string s(const QString& q)
     return q.toStdString();
 }
 
+// The named control of `form`; fails the test when there is none.
+template <class T>
+T* control(const QObject& form, const char* name)
+{
+    T* c = form.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << "no control " << name;
+    return c;
+}
+
+// The dialog's controls that the tests work, found by their names.
+struct Controls {
+    const QObject& form;
+    QLineEdit* R_INPUT = control<QLineEdit>(form, "R_INPUT");
+    QLineEdit* G_INPUT = control<QLineEdit>(form, "G_INPUT");
+    QLineEdit* B_INPUT = control<QLineEdit>(form, "B_INPUT");
+    QLineEdit* HUE_INPUT = control<QLineEdit>(form, "HUE_INPUT");
+    QLineEdit* SAT_INPUT = control<QLineEdit>(form, "SAT_INPUT");
+    QLineEdit* LIG_INPUT = control<QLineEdit>(form, "LIG_INPUT");
+    QLineEdit* WEB_COLOR = control<QLineEdit>(form, "WEB_COLOR");
+    Image* TITLE = control<Image>(form, "TITLE");
+    Image* CLOSEBUTTON = control<Image>(form, "CLOSEBUTTON");
+    Image* BOTTOM = control<Image>(form, "BOTTOM");
+    Image* Image2 = control<Image>(form, "Image2");
+    Image* Image3 = control<Image>(form, "Image3");
+    Image* Image4 = control<Image>(form, "Image4");
+    Image* PALETTE_CANVAS = control<Image>(form, "PALETTE_CANVAS");
+    Image* HUE_CANVAS = control<Image>(form, "HUE_CANVAS");
+    Image* COLOR_SHADOW = control<Image>(form, "COLOR_SHADOW");
+    Image* HUE_POINT = control<Image>(form, "HUE_POINT");
+    Image* HUE_UP = control<Image>(form, "HUE_UP");
+    Image* HUE_DOWN = control<Image>(form, "HUE_DOWN");
+    Image* COLOR_POINT = control<Image>(form, "COLOR_POINT");
+    Image* LIG_UP = control<Image>(form, "LIG_UP");
+    Image* LIG_DOWN = control<Image>(form, "LIG_DOWN");
+    Image* SAT_DOWN = control<Image>(form, "SAT_DOWN");
+    Image* SAT_UP = control<Image>(form, "SAT_UP");
+    Image* LIG_SELECTOR = control<Image>(form, "LIG_SELECTOR");
+    Image* SAT_SELECTOR = control<Image>(form, "SAT_SELECTOR");
+    Shape* Shape8 = control<Shape>(form, "Shape8");
+    Shape* COLOR_IMPORTED = control<Shape>(form, "COLOR_IMPORTED");
+    Shape* COLOR_NEW = control<Shape>(form, "COLOR_NEW");
+    Shape* Shape15 = control<Shape>(form, "Shape15");
+    Shape* Shape12 = control<Shape>(form, "Shape12");
+    Shape* Shape14 = control<Shape>(form, "Shape14");
+    Shape* Shape11 = control<Shape>(form, "Shape11");
+    Shape* Shape13 = control<Shape>(form, "Shape13");
+    Shape* IMPORTER = control<Shape>(form, "IMPORTER");
+    Shape* HUE_COLORFRAME = control<Shape>(form, "HUE_COLORFRAME");
+    Shape* COLOR_COLORFRAME = control<Shape>(form, "COLOR_COLORFRAME");
+    Shape* COLOR_MAX = control<Shape>(form, "COLOR_MAX");
+    Shape* COLOR_MINLIG = control<Shape>(form, "COLOR_MINLIG");
+    Panel* COLOR_SELECTOR = control<Panel>(form, "COLOR_SELECTOR");
+    Panel* HUE_SELECTOR = control<Panel>(form, "HUE_SELECTOR");
+    QMenu* DOVETINTMODE_POPUP = control<QMenu>(form, "DOVETINTMODE_POPUP");
+    QAction* Changecolordisplaymode1 = control<QAction>(form, "Changecolordisplaymode1");
+    QAction* MenuItem1 = control<QAction>(form, "MenuItem1");
+    QAction* MenuItem2 = control<QAction>(form, "MenuItem2");
+    QAction* MenuItem3 = control<QAction>(form, "MenuItem3");
+    QAction* MenuItem4 = control<QAction>(form, "MenuItem4");
+    QAction* MenuItem5 = control<QAction>(form, "MenuItem5");
+};
+
 class Dialog : public ::testing::Test {
 protected:
     platform::FakeServices fakes;
     std::unique_ptr<TPALETTE_DIALOG> dialog = std::make_unique<TPALETTE_DIALOG>(fakes.services());
     TPALETTE_DIALOG& d = *dialog;
+    Controls ui{d};
 
     // The six number boxes and the code box, as the user reads them.
     std::string boxes() const
     {
-        return s(d.R_INPUT->text() + u',' + d.G_INPUT->text() + u',' + d.B_INPUT->text() + u' ' + d.HUE_INPUT->text() +
-                 u',' + d.SAT_INPUT->text() + u',' + d.LIG_INPUT->text() + u' ' + d.WEB_COLOR->text());
+        return s(ui.R_INPUT->text() + u',' + ui.G_INPUT->text() + u',' + ui.B_INPUT->text() + u' ' +
+                 ui.HUE_INPUT->text() + u',' + ui.SAT_INPUT->text() + u',' + ui.LIG_INPUT->text() + u' ' +
+                 ui.WEB_COLOR->text());
     }
 
     void showDialog()
@@ -50,11 +115,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     }
 
-    // The pointer moved over a control's point, and the control told of it.
-    void moveOver(QWidget* w, QPoint local, QWidget* receiver)
+    // A move with no button held, as the mouse tracking brings it to `w` (Qt
+    // Test's own would only move the cursor).
+    void hoverOn(QWidget* w)
     {
-        fakes.pointer.pos = w->mapToGlobal(local);
-        QTest::mouseMove(receiver, receiver->mapFromGlobal(fakes.pointer.pos));
+        const QPointF global(fakes.pointer.pos);
+        QMouseEvent move(QEvent::MouseMove, w->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
     }
 
     void pressAt(QWidget* w, QPoint local)
@@ -72,7 +140,7 @@ protected:
         QTest::keyClicks(box, text);
     }
 
-    QRgb squarePixel(int x, int y) const { return d.PALETTE_CANVAS->picture().pixel(x, y) & 0xFFFFFF; }
+    QRgb squarePixel(int x, int y) const { return ui.PALETTE_CANVAS->picture().pixel(x, y) & 0xFFFFFF; }
 };
 
 TEST_F(Dialog, CreatedHiddenBorderlessOnTop)
@@ -84,14 +152,14 @@ TEST_F(Dialog, CreatedHiddenBorderlessOnTop)
     EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(boxes(), "255,255,255 360,0,100 #FFF");
     EXPECT_EQ(d.CUR_COLOR(), 0xFFFFFFu);
-    EXPECT_EQ(d.COLOR_IMPORTED->fill(), 0xFFFFFFu);
-    EXPECT_EQ(d.HUE_COLORFRAME->fill(), 0x0000FFu);
-    EXPECT_EQ(d.Image3->toolTip(), QStringLiteral("Copy to clipboard"));
-    EXPECT_EQ(d.Image4->toolTip(), QStringLiteral("Change color display mode"));
-    EXPECT_EQ(d.PALETTE_CANVAS->picture().size(), QSize(256, 256));
-    EXPECT_EQ(d.PALETTE_CANVAS->picture().format(), QImage::Format_BGR888);
-    EXPECT_EQ(d.HUE_CANVAS->picture().size(), QSize(29, 361));
-    EXPECT_EQ(d.HUE_CANVAS->picture().pixel(14, 360 - 120) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(ui.COLOR_IMPORTED->fill(), 0xFFFFFFu);
+    EXPECT_EQ(ui.HUE_COLORFRAME->fill(), 0x0000FFu);
+    EXPECT_EQ(ui.Image3->toolTip(), QStringLiteral("Copy to clipboard"));
+    EXPECT_EQ(ui.Image4->toolTip(), QStringLiteral("Change color display mode"));
+    EXPECT_EQ(ui.PALETTE_CANVAS->picture().size(), QSize(256, 256));
+    EXPECT_EQ(ui.PALETTE_CANVAS->picture().format(), QImage::Format_BGR888);
+    EXPECT_EQ(ui.HUE_CANVAS->picture().size(), QSize(29, 361));
+    EXPECT_EQ(ui.HUE_CANVAS->picture().pixel(14, 360 - 120) & 0xFFFFFF, 0x00FF00u);
 }
 
 // Every control at its place (parent client coordinates) with its look.
@@ -176,46 +244,51 @@ INSTANTIATE_TEST_SUITE_P(Form, Places, ::testing::ValuesIn(kPlaces), rowName<Pla
 
 TEST_F(Dialog, ControlsLookAsDesigned)
 {
-    const std::pair<Shape*, std::uint32_t> quick[] = {{d.Shape15, 0xFF00FF}, {d.Shape12, 0xFF0000},
-                                                      {d.Shape14, 0xFFFF00}, {d.Shape11, 0x00FF00},
-                                                      {d.Shape13, 0x00FFFF}, {d.IMPORTER, 0x0000FF}};
+    const std::pair<Shape*, std::uint32_t> quick[] = {{ui.Shape15, 0xFF00FF}, {ui.Shape12, 0xFF0000},
+                                                      {ui.Shape14, 0xFFFF00}, {ui.Shape11, 0x00FF00},
+                                                      {ui.Shape13, 0x00FFFF}, {ui.IMPORTER, 0x0000FF}};
     for (const auto& [shape, fill] : quick)
         EXPECT_EQ(shape->fill(), fill) << s(shape->objectName());
-    EXPECT_EQ(d.Shape8->fill(), 0xEBEBEBu);
-    EXPECT_FALSE(d.COLOR_NEW->hasPen());
-    EXPECT_EQ(d.COLOR_MINLIG->fill(), 0u);
-    for (QLineEdit* box : {d.R_INPUT, d.G_INPUT, d.B_INPUT, d.HUE_INPUT, d.SAT_INPUT, d.LIG_INPUT, d.WEB_COLOR}) {
+    EXPECT_EQ(ui.Shape8->fill(), 0xEBEBEBu);
+    EXPECT_FALSE(ui.COLOR_NEW->hasPen());
+    EXPECT_EQ(ui.COLOR_MINLIG->fill(), 0u);
+    for (QLineEdit* box :
+         {ui.R_INPUT, ui.G_INPUT, ui.B_INPUT, ui.HUE_INPUT, ui.SAT_INPUT, ui.LIG_INPUT, ui.WEB_COLOR}) {
         EXPECT_FALSE(box->hasFrame());
         EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
         EXPECT_EQ(box->font().pixelSize(), 11);
         EXPECT_EQ(box->palette().color(QPalette::Base),
-                  box == d.WEB_COLOR ? QColor(0xEC, 0xF2, 0xF9) : QColor(0xEB, 0xEB, 0xEB));
+                  box == ui.WEB_COLOR ? QColor(0xEC, 0xF2, 0xF9) : QColor(0xEB, 0xEB, 0xEB));
     }
-    EXPECT_EQ(d.LIG_SELECTOR->cursor().shape(), Qt::SplitVCursor);
-    EXPECT_EQ(d.SAT_SELECTOR->cursor().shape(), Qt::SplitHCursor);
+    EXPECT_EQ(ui.LIG_SELECTOR->cursor().shape(), Qt::SplitVCursor);
+    EXPECT_EQ(ui.SAT_SELECTOR->cursor().shape(), Qt::SplitHCursor);
     // Pictures at the sizes of their controls.
-    for (Image* img :
-         {d.TITLE, d.CLOSEBUTTON, d.BOTTOM, d.Image2, d.COLOR_SHADOW, d.Image3, d.Image4, d.HUE_UP, d.HUE_DOWN,
-          d.HUE_POINT, d.COLOR_POINT, d.LIG_UP, d.LIG_DOWN, d.SAT_UP, d.SAT_DOWN, d.LIG_SELECTOR, d.SAT_SELECTOR})
+    for (Image* img : {ui.TITLE, ui.CLOSEBUTTON, ui.BOTTOM, ui.Image2, ui.COLOR_SHADOW, ui.Image3, ui.Image4, ui.HUE_UP,
+                       ui.HUE_DOWN, ui.HUE_POINT, ui.COLOR_POINT, ui.LIG_UP, ui.LIG_DOWN, ui.SAT_UP, ui.SAT_DOWN,
+                       ui.LIG_SELECTOR, ui.SAT_SELECTOR})
         EXPECT_EQ(img->picture().size(), img->size()) << s(img->objectName());
     // The markers show the square beneath them where they are transparent.
-    EXPECT_EQ(qAlpha(d.COLOR_POINT->picture().pixel(8, 8)), 0);
+    EXPECT_EQ(qAlpha(ui.COLOR_POINT->picture().pixel(8, 8)), 0);
 }
 
 TEST_F(Dialog, FirstShowingCentresLaterOnesKeepThePlace)
 {
     showDialog();
     EXPECT_EQ(d.geometry().topLeft(), QPoint((1280 - 467) / 2, (1024 - 429) / 2));
-    EXPECT_EQ(d.model().view.dialog, d.geometry().topLeft());
+    // The drags reckon from the new place: the colour frame's press puts the
+    // pointer on the selector's corner.
+    pressAt(ui.COLOR_COLORFRAME, QPoint(5, 5));
+    EXPECT_EQ(fakes.pointer.pos, ui.COLOR_SELECTOR->mapToGlobal(QPoint(0, 0)));
+    releaseOn(ui.COLOR_COLORFRAME);
 
     // Dragged by the title: pressed at (100, 10) of it, the pointer moves by (50, 20).
-    pressAt(d.TITLE, QPoint(100, 10));
+    pressAt(ui.TITLE, QPoint(100, 10));
     const QPoint start = fakes.pointer.pos;
     fakes.pointer.pos = start + QPoint(50, 20);
-    QTest::mouseMove(d.TITLE, QPoint(150, 30));
+    QTest::mouseMove(ui.TITLE, QPoint(150, 30));
     const QPoint placed = start + QPoint(50, 20) - QPoint(100, 10);
     EXPECT_EQ(d.geometry().topLeft(), placed);
-    releaseOn(d.TITLE);
+    releaseOn(ui.TITLE);
 
     d.hide();
     showDialog();
@@ -237,15 +310,15 @@ TEST_P(Importing, ShowsTheSquaresPixel)
     const ImportCase& c = GetParam();
     d.IMPORT_COLOR(c.value, true);
     EXPECT_EQ(boxes(), c.boxes);
-    EXPECT_EQ(d.COLOR_SELECTOR->pos(), c.colorSelector);
-    EXPECT_EQ(d.COLOR_SHADOW->pos(), c.colorSelector - QPoint(1, 1));
-    EXPECT_EQ(d.HUE_SELECTOR->y(), c.hueSelectorTop);
-    EXPECT_EQ(d.COLOR_IMPORTED->fill(), c.value);
+    EXPECT_EQ(ui.COLOR_SELECTOR->pos(), c.colorSelector);
+    EXPECT_EQ(ui.COLOR_SHADOW->pos(), c.colorSelector - QPoint(1, 1));
+    EXPECT_EQ(ui.HUE_SELECTOR->y(), c.hueSelectorTop);
+    EXPECT_EQ(ui.COLOR_IMPORTED->fill(), c.value);
     EXPECT_EQ(d.CUR_COLOR(), c.value);
-    const QPoint chosen = c.colorSelector - d.PALETTE_CANVAS->pos();
-    EXPECT_EQ(platform::fromQRgb(squarePixel(chosen.x(), chosen.y())), d.COLOR_NEW->fill());
-    EXPECT_EQ(d.COLOR_COLORFRAME->fill(), d.COLOR_NEW->fill());
-    EXPECT_EQ(d.COLOR_MAX->fill(), d.HUE_COLORFRAME->fill());
+    const QPoint chosen = c.colorSelector - ui.PALETTE_CANVAS->pos();
+    EXPECT_EQ(platform::fromQRgb(squarePixel(chosen.x(), chosen.y())), ui.COLOR_NEW->fill());
+    EXPECT_EQ(ui.COLOR_COLORFRAME->fill(), ui.COLOR_NEW->fill());
+    EXPECT_EQ(ui.COLOR_MAX->fill(), ui.HUE_COLORFRAME->fill());
 }
 
 const ImportCase kImports[] = {
@@ -269,7 +342,7 @@ TEST_P(Closing, ReturnsCurColor)
 {
     showDialog();
     d.IMPORT_COLOR(rgb(128, 128, 128), true);
-    QTest::mouseClick(GetParam().ok ? d.Image2 : d.CLOSEBUTTON, Qt::LeftButton);
+    QTest::mouseClick(GetParam().ok ? ui.Image2 : ui.CLOSEBUTTON, Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.CUR_COLOR(), GetParam().result);
 }
@@ -284,9 +357,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, Closing, ::testing::ValuesIn(kCloses), rowName<Cl
 TEST_F(Dialog, ClickOnlyOnReleaseOverTheControlAndEscapeDoesNotClose)
 {
     showDialog();
-    QTest::mousePress(d.CLOSEBUTTON, Qt::LeftButton);
-    QTest::mouseRelease(d.CLOSEBUTTON, Qt::LeftButton, {}, QPoint(40, 40));
-    QTest::mouseClick(d.CLOSEBUTTON, Qt::RightButton);
+    QTest::mousePress(ui.CLOSEBUTTON, Qt::LeftButton);
+    QTest::mouseRelease(ui.CLOSEBUTTON, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseClick(ui.CLOSEBUTTON, Qt::RightButton);
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
 }
@@ -308,10 +381,10 @@ TEST_P(TypedRgb, EnterImportsOrExplains)
 {
     const TypedCase& c = GetParam();
     d.IMPORT_COLOR(rgb(18, 52, 86), false);
-    typeInto(d.R_INPUT, QString::fromLatin1(c.r));
-    typeInto(d.G_INPUT, QString::fromLatin1(c.g));
-    typeInto(d.B_INPUT, QString::fromLatin1(c.b));
-    QTest::keyClick(d.G_INPUT, Qt::Key_Return);
+    typeInto(ui.R_INPUT, QString::fromLatin1(c.r));
+    typeInto(ui.G_INPUT, QString::fromLatin1(c.g));
+    typeInto(ui.B_INPUT, QString::fromLatin1(c.b));
+    QTest::keyClick(ui.G_INPUT, Qt::Key_Return);
     EXPECT_EQ(boxes(), c.boxes);
     if (!c.message.empty()) {
         ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
@@ -338,15 +411,15 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TypedRgb, ::testing::ValuesIn(kTyped), rowName<T
 
 TEST_F(Dialog, OtherKeysAndTheDisplayBoxesDoNothing)
 {
-    typeInto(d.R_INPUT, QStringLiteral("12"));
-    QTest::keyClick(d.R_INPUT, Qt::Key_Tab);
-    typeInto(d.HUE_INPUT, QStringLiteral("100"));
-    QTest::keyClick(d.HUE_INPUT, Qt::Key_Return);
-    EXPECT_EQ(d.model().CUR_HUE, 360);
+    typeInto(ui.R_INPUT, QStringLiteral("12"));
+    QTest::keyClick(ui.R_INPUT, Qt::Key_Tab);
+    typeInto(ui.HUE_INPUT, QStringLiteral("100"));
+    QTest::keyClick(ui.HUE_INPUT, Qt::Key_Return);
+    EXPECT_EQ(ui.HUE_SELECTOR->y(), 43 + 360 - 360 - 17);  // still hue 360
     EXPECT_EQ(d.CUR_COLOR(), 0xFFFFFFu);
-    EXPECT_EQ(d.R_INPUT->text(), QStringLiteral("12"));
+    EXPECT_EQ(ui.R_INPUT->text(), QStringLiteral("12"));
     // The keypad's Enter counts as Enter: red 12 shows as the square's 13.
-    QTest::keyClick(d.R_INPUT, Qt::Key_Enter);
+    QTest::keyClick(ui.R_INPUT, Qt::Key_Enter);
     EXPECT_EQ(boxes(), "13,255,255 180,95,100 #0DFFFF");
     EXPECT_EQ(d.CUR_COLOR(), rgb(12, 255, 255));
 }
@@ -366,17 +439,17 @@ class CodeTyped : public Dialog, public ::testing::WithParamInterface<CodeCase> 
 TEST_P(CodeTyped, ReadBackByTheNotationAndCopied)
 {
     const CodeCase& c = GetParam();
-    QAction* items[] = {d.MenuItem1, d.MenuItem2, d.MenuItem3, d.MenuItem4, d.MenuItem5};
+    QAction* items[] = {ui.MenuItem1, ui.MenuItem2, ui.MenuItem3, ui.MenuItem4, ui.MenuItem5};
     items[c.item - 1]->trigger();
-    typeInto(d.WEB_COLOR, QString::fromLatin1(c.typed));
-    QTest::keyClick(d.WEB_COLOR, Qt::Key_Return);
-    EXPECT_EQ(s(d.WEB_COLOR->text()), c.shown);
-    EXPECT_EQ(s(d.R_INPUT->text() + u',' + d.G_INPUT->text() + u',' + d.B_INPUT->text()), c.rgb);
+    typeInto(ui.WEB_COLOR, QString::fromLatin1(c.typed));
+    QTest::keyClick(ui.WEB_COLOR, Qt::Key_Return);
+    EXPECT_EQ(s(ui.WEB_COLOR->text()), c.shown);
+    EXPECT_EQ(s(ui.R_INPUT->text() + u',' + ui.G_INPUT->text() + u',' + ui.B_INPUT->text()), c.rgb);
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(d.Image3, Qt::LeftButton);
+    QTest::mouseClick(ui.Image3, Qt::LeftButton);
     EXPECT_EQ(s(QGuiApplication::clipboard()->text()), c.shown);
-    EXPECT_FALSE(d.WEB_COLOR->hasSelectedText());
-    EXPECT_EQ(d.WEB_COLOR->cursorPosition(), 0);
+    EXPECT_FALSE(ui.WEB_COLOR->hasSelectedText());
+    EXPECT_EQ(ui.WEB_COLOR->cursorPosition(), 0);
     EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
 
@@ -398,9 +471,9 @@ INSTANTIATE_TEST_SUITE_P(Notations, CodeTyped, ::testing::ValuesIn(kCodes), rowN
 TEST_F(Dialog, BadSystemNumberShowsTheErrorAndChangesNothing)
 {
     d.IMPORT_COLOR(rgb(18, 52, 86), false);
-    d.MenuItem4->trigger();
-    typeInto(d.WEB_COLOR, QStringLiteral("12z"));
-    QTest::keyClick(d.WEB_COLOR, Qt::Key_Return);
+    ui.MenuItem4->trigger();
+    typeInto(ui.WEB_COLOR, QStringLiteral("12z"));
+    QTest::keyClick(ui.WEB_COLOR, Qt::Key_Return);
     ASSERT_EQ(fakes.dialogs.errors().size(), 1u);
     EXPECT_EQ(fakes.dialogs.errors()[0], QStringLiteral("'12z' is not a valid integer value"));
     EXPECT_EQ(boxes(), "18,52,86 210,79,34 12z");
@@ -411,29 +484,29 @@ TEST_F(Dialog, NotationMenuPopsUpAtThePointerWithoutCheckMarks)
 {
     showDialog();
     d.move(0, 0);  // where the menu fits on the test's screen
-    fakes.pointer.pos = d.Image4->mapToGlobal(QPoint(8, 8));
-    QTest::mouseClick(d.Image4, Qt::LeftButton, {}, QPoint(8, 8));
-    ASSERT_TRUE(d.DOVETINTMODE_POPUP->isVisible());
-    EXPECT_EQ(d.DOVETINTMODE_POPUP->pos(), fakes.pointer.pos);
+    fakes.pointer.pos = ui.Image4->mapToGlobal(QPoint(8, 8));
+    QTest::mouseClick(ui.Image4, Qt::LeftButton, {}, QPoint(8, 8));
+    ASSERT_TRUE(ui.DOVETINTMODE_POPUP->isVisible());
+    EXPECT_EQ(ui.DOVETINTMODE_POPUP->pos(), fakes.pointer.pos);
     QStringList captions;
-    for (QAction* a : d.DOVETINTMODE_POPUP->actions()) {
+    for (QAction* a : ui.DOVETINTMODE_POPUP->actions()) {
         captions << a->text();
         EXPECT_FALSE(a->isCheckable());
     }
     EXPECT_EQ(captions, (QStringList{"Change color display mode:", "Web: #000000", "Web: #000", "Hex: 0x000000",
                                      "System: $00000000", "System: clRed, clBlue"}));
-    EXPECT_FALSE(d.Changecolordisplaymode1->icon().isNull());
-    d.DOVETINTMODE_POPUP->hide();
+    EXPECT_FALSE(ui.Changecolordisplaymode1->icon().isNull());
+    ui.DOVETINTMODE_POPUP->hide();
 
     // The heading does nothing; a notation rewrites the code box at once and stays.
-    d.Changecolordisplaymode1->trigger();
-    EXPECT_EQ(d.WEB_COLOR->text(), QStringLiteral("#FFF"));
-    d.MenuItem3->trigger();
-    EXPECT_EQ(d.WEB_COLOR->text(), QStringLiteral("0xFFFFFF"));
+    ui.Changecolordisplaymode1->trigger();
+    EXPECT_EQ(ui.WEB_COLOR->text(), QStringLiteral("#FFF"));
+    ui.MenuItem3->trigger();
+    EXPECT_EQ(ui.WEB_COLOR->text(), QStringLiteral("0xFFFFFF"));
     d.hide();
     d.IMPORT_COLOR(rgb(255, 0, 0), true);
     showDialog();
-    EXPECT_EQ(d.WEB_COLOR->text(), QStringLiteral("0xFF0000"));
+    EXPECT_EQ(ui.WEB_COLOR->text(), QStringLiteral("0xFF0000"));
 }
 
 // ---- Quick colours ----
@@ -455,7 +528,7 @@ TEST_P(QuickColour, PressImportsItsFill)
     QTest::mouseRelease(shape, Qt::RightButton);
     EXPECT_EQ(boxes(), GetParam().boxes);
     EXPECT_EQ(d.CUR_COLOR(), shape->fill());
-    EXPECT_EQ(d.COLOR_IMPORTED->fill(), rgb(18, 52, 86));
+    EXPECT_EQ(ui.COLOR_IMPORTED->fill(), rgb(18, 52, 86));
 }
 
 const QuickCase kQuick[] = {
@@ -471,61 +544,61 @@ INSTANTIATE_TEST_SUITE_P(Shapes, QuickColour, ::testing::ValuesIn(kQuick), rowNa
 TEST_F(Dialog, HueFrameDragFollowsThePointerAndNarrowsOnRelease)
 {
     showDialog();
-    pressAt(d.HUE_COLORFRAME, QPoint(5, 30));
+    pressAt(ui.HUE_COLORFRAME, QPoint(5, 30));
     const QPoint origin = d.geometry().topLeft();
     EXPECT_EQ(fakes.pointer.pos.y(), origin.y() + 26 + 17);
-    EXPECT_EQ(d.HUE_SELECTOR->width(), 50);
-    EXPECT_EQ(d.HUE_COLORFRAME->width(), 32);
-    EXPECT_EQ(d.HUE_UP->x(), 32);
-    EXPECT_EQ(d.HUE_DOWN->x(), 32);
+    EXPECT_EQ(ui.HUE_SELECTOR->width(), 50);
+    EXPECT_EQ(ui.HUE_COLORFRAME->width(), 32);
+    EXPECT_EQ(ui.HUE_UP->x(), 32);
+    EXPECT_EQ(ui.HUE_DOWN->x(), 32);
 
     fakes.pointer.pos.setY(origin.y() + 43 + 150);
-    QTest::mouseMove(d.HUE_COLORFRAME, d.HUE_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
-    EXPECT_EQ(d.HUE_INPUT->text(), QStringLiteral("210"));
-    EXPECT_EQ(d.HUE_SELECTOR->y(), 43 + 150 - 17);
-    EXPECT_EQ(d.HUE_COLORFRAME->fill(), rgb(0, 127, 255));
+    QTest::mouseMove(ui.HUE_COLORFRAME, ui.HUE_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
+    EXPECT_EQ(ui.HUE_INPUT->text(), QStringLiteral("210"));
+    EXPECT_EQ(ui.HUE_SELECTOR->y(), 43 + 150 - 17);
+    EXPECT_EQ(ui.HUE_COLORFRAME->fill(), rgb(0, 127, 255));
     EXPECT_EQ(squarePixel(255, 0), qRgb(0, 127, 255) & 0xFFFFFF);
     EXPECT_EQ(squarePixel(0, 0), 0xFFFFFFu);
     // What the square's control paints is the redrawn picture, pixel for pixel.
-    const QImage painted = d.PALETTE_CANVAS->grab().toImage();
+    const QImage painted = ui.PALETTE_CANVAS->grab().toImage();
     ASSERT_EQ(painted.size(), QSize(256, 256));
     for (const QPoint at : {QPoint(0, 0), QPoint(255, 0), QPoint(254, 17), QPoint(100, 200), QPoint(255, 255)})
         EXPECT_EQ(painted.pixel(at) & 0xFFFFFF, squarePixel(at.x(), at.y())) << at.x() << ',' << at.y();
 
-    releaseOn(d.HUE_COLORFRAME);
-    EXPECT_EQ(d.HUE_SELECTOR->width(), 34);
-    EXPECT_EQ(d.HUE_COLORFRAME->width(), 16);
-    EXPECT_EQ(d.HUE_UP->x(), 16);
+    releaseOn(ui.HUE_COLORFRAME);
+    EXPECT_EQ(ui.HUE_SELECTOR->width(), 34);
+    EXPECT_EQ(ui.HUE_COLORFRAME->width(), 16);
+    EXPECT_EQ(ui.HUE_UP->x(), 16);
     // Moves with no button held do not drag.
     fakes.pointer.pos.setY(origin.y() + 43);
-    QTest::mouseMove(d.HUE_COLORFRAME, d.HUE_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
-    EXPECT_EQ(d.HUE_INPUT->text(), QStringLiteral("210"));
+    hoverOn(ui.HUE_COLORFRAME);
+    EXPECT_EQ(ui.HUE_INPUT->text(), QStringLiteral("210"));
 }
 
 TEST_F(Dialog, ColourFrameDragHidesAndConfinesThePointerThenPutsItBack)
 {
     showDialog();
     d.IMPORT_COLOR(rgb(18, 52, 86), false);
-    const QPoint square = d.PALETTE_CANVAS->mapToGlobal(QPoint(0, 0));
-    const QPoint corner = d.COLOR_SELECTOR->mapToGlobal(QPoint(0, 0));
-    pressAt(d.COLOR_COLORFRAME, QPoint(20, 30));
+    const QPoint square = ui.PALETTE_CANVAS->mapToGlobal(QPoint(0, 0));
+    const QPoint corner = ui.COLOR_SELECTOR->mapToGlobal(QPoint(0, 0));
+    pressAt(ui.COLOR_COLORFRAME, QPoint(20, 30));
     EXPECT_EQ(fakes.pointer.pos, corner);
     EXPECT_TRUE(fakes.pointer.hidden());
 
     fakes.pointer.pos = square + QPoint(400, 300);  // far right and below
-    QTest::mouseMove(d.COLOR_COLORFRAME, d.COLOR_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
+    QTest::mouseMove(ui.COLOR_COLORFRAME, ui.COLOR_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
     EXPECT_EQ(fakes.pointer.pos, square + QPoint(256, 256));
-    EXPECT_EQ(d.COLOR_SELECTOR->pos(), QPoint(8 + 255, 43 + 255));
+    EXPECT_EQ(ui.COLOR_SELECTOR->pos(), QPoint(8 + 255, 43 + 255));
     EXPECT_EQ(boxes(), "0,0,0 210,100,0 #000");
 
     fakes.pointer.pos = square + QPoint(100, -40);
-    QTest::mouseMove(d.COLOR_COLORFRAME, d.COLOR_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
+    QTest::mouseMove(ui.COLOR_COLORFRAME, ui.COLOR_COLORFRAME->mapFromGlobal(fakes.pointer.pos));
     EXPECT_EQ(fakes.pointer.pos, square + QPoint(100, 0));
-    EXPECT_EQ(d.COLOR_SELECTOR->pos(), QPoint(8 + 100, 43));
-    EXPECT_EQ(d.COLOR_SHADOW->pos(), QPoint(7 + 100, 42));
+    EXPECT_EQ(ui.COLOR_SELECTOR->pos(), QPoint(8 + 100, 43));
+    EXPECT_EQ(ui.COLOR_SHADOW->pos(), QPoint(7 + 100, 42));
     EXPECT_EQ(platform::fromQRgb(squarePixel(100, 0)), d.CUR_COLOR());
 
-    releaseOn(d.COLOR_COLORFRAME);
+    releaseOn(ui.COLOR_COLORFRAME);
     EXPECT_EQ(fakes.pointer.pos, square + QPoint(100, 0) + QPoint(20, 30));
     EXPECT_FALSE(fakes.pointer.hidden());
     EXPECT_EQ(fakes.pointer.hides, 1);
@@ -543,7 +616,7 @@ class DragEnd : public Dialog, public ::testing::WithParamInterface<EndCase> {};
 TEST_P(DragEnd, ShowsThePointerAgain)
 {
     showDialog();
-    pressAt(d.COLOR_COLORFRAME, QPoint(10, 10));
+    pressAt(ui.COLOR_COLORFRAME, QPoint(10, 10));
     ASSERT_TRUE(fakes.pointer.hidden());
     switch (GetParam().how) {
     case 0: d.hide(); break;
@@ -556,11 +629,14 @@ TEST_P(DragEnd, ShowsThePointerAgain)
     }
     EXPECT_FALSE(fakes.pointer.hidden());
     if (dialog) {
-        EXPECT_FALSE(d.model().COLOR_DRAGGING);
-        // A move that still arrives does not drag any more.
+        // A move that still arrives does not drag any more: the pointer is neither
+        // kept in the square nor followed.
+        fakes.pointer.pos = ui.PALETTE_CANVAS->mapToGlobal(QPoint(400, 300));
         const QPoint before = fakes.pointer.pos;
-        QTest::mouseMove(d.COLOR_COLORFRAME, QPoint(30, 30));
+        const QPoint selector = ui.COLOR_SELECTOR->pos();
+        QTest::mouseMove(ui.COLOR_COLORFRAME, QPoint(30, 30));
         EXPECT_EQ(fakes.pointer.pos, before);
+        EXPECT_EQ(ui.COLOR_SELECTOR->pos(), selector);
     }
     // The button comes up at last (Qt Test would keep it held for the next test).
     QWidget elsewhere;
@@ -575,22 +651,23 @@ TEST_F(Dialog, HandlesDragLightnessAndSaturation)
 {
     showDialog();
     d.IMPORT_COLOR(rgb(18, 52, 86), false);  // CUR_SAT 201, CUR_LIG 86
-    pressAt(d.LIG_SELECTOR, QPoint(7, 3));
+    pressAt(ui.LIG_SELECTOR, QPoint(7, 3));
     fakes.pointer.pos += QPoint(3, -20);
-    QTest::mouseMove(d.LIG_SELECTOR, d.LIG_SELECTOR->mapFromGlobal(fakes.pointer.pos));
-    EXPECT_EQ(d.model().CUR_LIG, 106);
-    EXPECT_EQ(d.COLOR_SELECTOR->y(), 43 + 255 - 106);
-    EXPECT_EQ(d.LIG_INPUT->text(), QStringLiteral("42"));
-    releaseOn(d.LIG_SELECTOR);
+    QTest::mouseMove(ui.LIG_SELECTOR, ui.LIG_SELECTOR->mapFromGlobal(fakes.pointer.pos));
+    EXPECT_EQ(ui.COLOR_SELECTOR->y(), 43 + 255 - 106);  // CUR_LIG 106
+    EXPECT_EQ(ui.LIG_INPUT->text(), QStringLiteral("42"));
+    releaseOn(ui.LIG_SELECTOR);
 
-    pressAt(d.SAT_SELECTOR, QPoint(3, 7));
+    pressAt(ui.SAT_SELECTOR, QPoint(3, 7));
     fakes.pointer.pos += QPoint(100, 5);
-    QTest::mouseMove(d.SAT_SELECTOR, d.SAT_SELECTOR->mapFromGlobal(fakes.pointer.pos));
-    EXPECT_EQ(d.model().CUR_SAT, 255);
-    EXPECT_EQ(d.COLOR_SELECTOR->x(), 8 + 255);
-    EXPECT_EQ(d.SAT_INPUT->text(), QStringLiteral("100"));
-    releaseOn(d.SAT_SELECTOR);
-    EXPECT_FALSE(d.model().SAT_DRAGGING);
+    QTest::mouseMove(ui.SAT_SELECTOR, ui.SAT_SELECTOR->mapFromGlobal(fakes.pointer.pos));
+    EXPECT_EQ(ui.COLOR_SELECTOR->x(), 8 + 255);  // CUR_SAT 255
+    EXPECT_EQ(ui.SAT_INPUT->text(), QStringLiteral("100"));
+    releaseOn(ui.SAT_SELECTOR);
+    // Released: a move no longer drags.
+    fakes.pointer.pos += QPoint(-100, 0);
+    hoverOn(ui.SAT_SELECTOR);
+    EXPECT_EQ(ui.COLOR_SELECTOR->x(), 8 + 255);
 }
 
 // ---- Arrows ----
@@ -619,10 +696,10 @@ TEST_P(ArrowClick, StepsAndCarriesThePointer)
         QTest::mouseDClick(arrow, Qt::LeftButton, {}, QPoint(7, 7));
         QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(7, 7));
     }
-    const PaletteModel& m = d.model();
-    const int moved = std::string(c.arrow).starts_with("HUE")   ? m.CUR_HUE - 210
-                      : std::string(c.arrow).starts_with("LIG") ? m.CUR_LIG - 86
-                                                                : m.CUR_SAT - 201;
+    // CUR_HUE as the hue box shows it, CUR_LIG and CUR_SAT as the selector stands.
+    const int moved = std::string(c.arrow).starts_with("HUE")   ? ui.HUE_INPUT->text().toInt() - 210
+                      : std::string(c.arrow).starts_with("LIG") ? 43 + 255 - ui.COLOR_SELECTOR->y() - 86
+                                                                : ui.COLOR_SELECTOR->x() - 8 - 201;
     EXPECT_EQ(moved, c.steps);
     EXPECT_EQ(fakes.pointer.pos - start, c.pointer);
     // The arrow travelled with its selector: the pointer is on the same spot of it.
@@ -645,13 +722,13 @@ INSTANTIATE_TEST_SUITE_P(Arrows, ArrowClick, ::testing::ValuesIn(kArrows), rowNa
 TEST_F(Dialog, MarkersAndPreviewsLetTheMouseThroughToTheFrames)
 {
     showDialog();
-    for (QWidget* w :
-         {static_cast<QWidget*>(d.COLOR_POINT), static_cast<QWidget*>(d.COLOR_MAX), static_cast<QWidget*>(d.COLOR_NEW)})
+    for (QWidget* w : {static_cast<QWidget*>(ui.COLOR_POINT), static_cast<QWidget*>(ui.COLOR_MAX),
+                       static_cast<QWidget*>(ui.COLOR_NEW)})
         EXPECT_TRUE(w->testAttribute(Qt::WA_TransparentForMouseEvents)) << s(w->objectName());
-    const QPoint onMax = d.COLOR_MAX->mapTo(&d, QPoint(5, 5));
-    EXPECT_EQ(d.childAt(onMax), d.COLOR_COLORFRAME);
-    const QPoint onPoint = d.HUE_POINT->mapTo(&d, QPoint(4, 4));
-    EXPECT_EQ(d.childAt(onPoint), d.HUE_COLORFRAME);
+    const QPoint onMax = ui.COLOR_MAX->mapTo(&d, QPoint(5, 5));
+    EXPECT_EQ(d.childAt(onMax), ui.COLOR_COLORFRAME);
+    const QPoint onPoint = ui.HUE_POINT->mapTo(&d, QPoint(4, 4));
+    EXPECT_EQ(d.childAt(onPoint), ui.HUE_COLORFRAME);
 }
 
 }  // namespace

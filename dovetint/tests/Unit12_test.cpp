@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -128,7 +129,7 @@ TEST_F(MiniWindow, PaletteClosedAtOnceGivesTheSameColourAsASixDigitCode)
     ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
     EXPECT_EQ(fakes.dialogs.shown[0].kind, QStringLiteral("modal"));
     EXPECT_EQ(fakes.dialogs.shown[0].caption, QStringLiteral("Quorvale Palette"));
-    EXPECT_EQ(dialog->COLOR_IMPORTED->fill(), rgb(73, 67, 112));
+    EXPECT_EQ(on<Shape>(*dialog, "COLOR_IMPORTED")->fill(), rgb(73, 67, 112));
     EXPECT_EQ(code(), "#494370");
     EXPECT_EQ(numbers(), "73 - 67 - 112");
     EXPECT_EQ(swatch(), rgb(73, 67, 112));
@@ -152,7 +153,7 @@ TEST_P(PaletteResult, ShowsTheChosenColourFuchsiaPaintedVisibly)
         auto* quick = on<Shape>(d, c.quickColour);
         QTest::mousePress(quick, Qt::LeftButton);
         QTest::mouseRelease(quick, Qt::LeftButton);
-        d.Image2Click();
+        click(on(d, "Image2"));
     });
     EXPECT_EQ(code(), c.code);
     EXPECT_EQ(numbers(), c.numbers);
@@ -169,7 +170,7 @@ TEST_F(MiniWindow, PaletteImportsTheSwatchAsItIsNow)
 {
     typeCode(QStringLiteral("#102030"));
     usePalette();
-    EXPECT_EQ(dialog->COLOR_IMPORTED->fill(), rgb(16, 32, 48));
+    EXPECT_EQ(on<Shape>(*dialog, "COLOR_IMPORTED")->fill(), rgb(16, 32, 48));
     EXPECT_EQ(mini.UNDO_COLOR(), rgb(16, 32, 48));
 }
 
@@ -206,9 +207,9 @@ TEST_F(MiniWindow, UndoBeforeThePaletteWasOpenedRestoresBlack)
 
 TEST_F(MiniWindow, UndoAfterAPaletteChangeRestoresTheSwatchAsTheDialogOpened)
 {
-    usePalette([](TPALETTE_DIALOG& d) {
-        d.IMPORTERMouseDown(d.Shape15);
-        d.Image2Click();
+    usePalette([this](TPALETTE_DIALOG& d) {
+        click(on(d, "Shape15"));
+        click(on(d, "Image2"));
     });
     ASSERT_EQ(code(), "#FF00FF");
     QTest::keyClick(codeBox(), Qt::Key_Z, Qt::ControlModifier);
@@ -312,6 +313,9 @@ TEST_F(MiniWindow, SkinHoldsFuchsiaOnlyOutsideItsCorners)
 // a button is down.
 class Buttons : public MiniWindow {
 protected:
+    // The window system's pointer off the window before it is shown, wherever an
+    // earlier test left it.
+    void SetUp() override { QCursor::setPos(QPoint(0, 0)); }
     QWindow* window() const { return mini.windowHandle(); }
     static QPoint centre(QWidget* b) { return b->geometry().center(); }
     // A point of the background, off every button.

@@ -117,33 +117,46 @@ protected:
     platform::FakePointer pointer;
     PaletteModel m{pointer};
     // Screen positions of the square's top-left pixel and of the strip's row 0.
-    QPoint square() const { return m.view.dialog + layout::PALETTE_CANVAS.topLeft(); }
+    QPoint square() const { return m.VIEW().dialog + layout::PALETTE_CANVAS.topLeft(); }
 
     void SetUp() override
     {
-        m.view.dialog = QPoint(400, 300);
+        m.DIALOG_MOVED(QPoint(400, 300));
         m.MAKE_PALETTE();
+    }
+
+    // Chooses column `sat` and lightness `lig` of the square, as the user drags
+    // the colour frame there.
+    void choose(int sat, int lig)
+    {
+        m.COLOR_COLORFRAMEMouseDown(0, 0);
+        pointer.pos = square() + QPoint(sat, 255 - lig);
+        m.COLOR_COLORFRAMEMouseMove();
+        m.COLOR_COLORFRAMEMouseUp();
+        ASSERT_EQ(m.CUR_SAT(), sat);
+        ASSERT_EQ(m.CUR_LIG(), lig);
     }
 
     std::string boxes() const
     {
-        const PaletteView& v = m.view;
-        return v.R + ',' + v.G + ',' + v.B + ' ' + v.H + ',' + v.S + ',' + v.L + ' ' + v.web;
+        const PaletteView& v = m.VIEW();
+        return v.red + ',' + v.green + ',' + v.blue + ' ' + v.hue + ',' + v.saturation + ',' + v.lightness + ' ' +
+               v.web;
     }
 };
 
 TEST_F(Model, StartsAtRedWithWhiteChosen)
 {
     EXPECT_EQ(boxes(), "255,255,255 360,0,100 #FFF");
-    EXPECT_EQ(m.CUR_COLOR, 0xFFFFFFu);
-    EXPECT_EQ(m.view.hueSelectorTop, 26);
-    EXPECT_EQ(m.view.hueFrameFill, 0x0000FFu);
-    EXPECT_EQ(m.view.colorSelector, QPoint(8, 43));
-    EXPECT_EQ(m.view.colorShadow, QPoint(7, 42));
-    EXPECT_EQ(m.view.colorMax, 0x0000FFu);
-    EXPECT_EQ(m.HUE_BITMAP.size(), QSize(29, 361));
-    EXPECT_EQ(PixelOf(m.HUE_BITMAP, 28, 360 - 120), 0x00FF00u);
-    EXPECT_EQ(PixelOf(m.HUE_BITMAP, 0, 360 - 210), rgb(0, 127, 255));
+    EXPECT_EQ(m.CUR_COLOR(), 0xFFFFFFu);
+    EXPECT_EQ(m.VIEW().hueSelectorTop, 26);
+    EXPECT_EQ(m.VIEW().hueFrameFill, 0x0000FFu);
+    EXPECT_EQ(m.VIEW().colorSelector, QPoint(8, 43));
+    EXPECT_EQ(m.VIEW().colorShadow, QPoint(7, 42));
+    EXPECT_EQ(m.VIEW().colorMax, 0x0000FFu);
+    EXPECT_EQ(m.HUE_BITMAP().size(), QSize(29, 361));
+    EXPECT_EQ(PixelOf(m.HUE_BITMAP(), 28, 360 - 120), 0x00FF00u);
+    EXPECT_EQ(PixelOf(m.HUE_BITMAP(), 0, 360 - 210), rgb(0, 127, 255));
 }
 
 struct ImportCase {
@@ -160,17 +173,17 @@ TEST_P(Import, MovesBothSelectors)
 {
     const ImportCase& c = GetParam();
     m.IMPORT_COLOR(c.value, true);
-    EXPECT_EQ(m.CUR_HUE, c.hue);
-    EXPECT_EQ(m.CUR_SAT, c.sat);
-    EXPECT_EQ(m.CUR_LIG, c.lig);
+    EXPECT_EQ(m.CUR_HUE(), c.hue);
+    EXPECT_EQ(m.CUR_SAT(), c.sat);
+    EXPECT_EQ(m.CUR_LIG(), c.lig);
     EXPECT_EQ(boxes(), c.boxes);
-    EXPECT_EQ(m.view.hueSelectorTop, 43 + 360 - c.hue - 17);
-    EXPECT_EQ(m.view.colorSelector, QPoint(8 + c.sat, 43 + 255 - c.lig));
-    EXPECT_EQ(m.view.colorShadow, m.view.colorSelector - QPoint(1, 1));
-    EXPECT_EQ(m.view.colorImported, c.value);
-    EXPECT_EQ(m.CUR_COLOR, c.value);
+    EXPECT_EQ(m.VIEW().hueSelectorTop, 43 + 360 - c.hue - 17);
+    EXPECT_EQ(m.VIEW().colorSelector, QPoint(8 + c.sat, 43 + 255 - c.lig));
+    EXPECT_EQ(m.VIEW().colorShadow, m.VIEW().colorSelector - QPoint(1, 1));
+    EXPECT_EQ(m.VIEW().colorImported, c.value);
+    EXPECT_EQ(m.CUR_COLOR(), c.value);
     m.UPDATE_COLORS();
-    EXPECT_EQ(m.CUR_COLOR, c.afterRefresh);
+    EXPECT_EQ(m.CUR_COLOR(), c.afterRefresh);
 }
 
 const ImportCase kImportCases[] = {
@@ -189,54 +202,54 @@ TEST_F(Model, QuickColourIsNotShownAsImported)
 {
     m.IMPORT_COLOR(rgb(18, 52, 86), true);
     m.IMPORT_COLOR(0x00FFFF, false);
-    EXPECT_EQ(m.view.colorImported, rgb(18, 52, 86));
+    EXPECT_EQ(m.VIEW().colorImported, rgb(18, 52, 86));
     EXPECT_EQ(boxes(), "255,255,0 60,100,100 #FF0");
 }
 
 TEST_F(Model, HueFromThePointerOnlyWhileTheFrameIsDragged)
 {
     pointer.pos = QPoint(360, 300 + 43 + 100);
-    const int draws = m.squareDraws;
+    const int draws = m.SQUARE_DRAWS();
     m.MOVE_HUE_COLORFRAME(-1);
-    EXPECT_EQ(m.CUR_HUE, 360);
-    EXPECT_EQ(m.squareDraws, draws);
+    EXPECT_EQ(m.CUR_HUE(), 360);
+    EXPECT_EQ(m.SQUARE_DRAWS(), draws);
 
     m.HUE_COLORFRAMEMouseDown();
     EXPECT_EQ(pointer.pos, QPoint(360, 300 + 26 + 17));  // the row of hue 360, x kept
-    EXPECT_EQ(m.view.hueSelectorWidth, 50);
-    EXPECT_EQ(m.view.hueFrameWidth, 32);
-    EXPECT_EQ(m.view.hueArrowsLeft, 32);
+    EXPECT_EQ(m.VIEW().hueSelectorWidth, 50);
+    EXPECT_EQ(m.VIEW().hueFrameWidth, 32);
+    EXPECT_EQ(m.VIEW().hueArrowsLeft, 32);
     pointer.pos = QPoint(360, 300 + 43 + 150);
     m.HUE_COLORFRAMEMouseMove();
-    EXPECT_EQ(m.CUR_HUE, 210);
-    EXPECT_EQ(m.view.hueSelectorTop, 43 + 150 - 17);
-    EXPECT_EQ(m.view.hueFrameFill, rgb(0, 127, 255));
-    EXPECT_EQ(m.view.colorMax, rgb(0, 127, 255));
-    EXPECT_EQ(m.squareDraws, draws + 1);
-    EXPECT_EQ(m.view.H, "210");
+    EXPECT_EQ(m.CUR_HUE(), 210);
+    EXPECT_EQ(m.VIEW().hueSelectorTop, 43 + 150 - 17);
+    EXPECT_EQ(m.VIEW().hueFrameFill, rgb(0, 127, 255));
+    EXPECT_EQ(m.VIEW().colorMax, rgb(0, 127, 255));
+    EXPECT_EQ(m.SQUARE_DRAWS(), draws + 1);
+    EXPECT_EQ(m.VIEW().hue, "210");
 
     pointer.pos.setY(0);
     m.HUE_COLORFRAMEMouseMove();
-    EXPECT_EQ(m.CUR_HUE, 360);
+    EXPECT_EQ(m.CUR_HUE(), 360);
     pointer.pos.setY(2000);
     m.HUE_COLORFRAMEMouseMove();
-    EXPECT_EQ(m.CUR_HUE, 0);
-    EXPECT_EQ(m.view.hueSelectorTop, 43 + 360 - 17);
+    EXPECT_EQ(m.CUR_HUE(), 0);
+    EXPECT_EQ(m.VIEW().hueSelectorTop, 43 + 360 - 17);
 
     m.HUE_COLORFRAMEMouseUp();
-    EXPECT_FALSE(m.HUE_DRAGGING);
-    EXPECT_EQ(m.view.hueSelectorWidth, 34);
-    EXPECT_EQ(m.view.hueFrameWidth, 16);
-    EXPECT_EQ(m.view.hueArrowsLeft, 16);
+    EXPECT_FALSE(m.HUE_DRAGGING());
+    EXPECT_EQ(m.VIEW().hueSelectorWidth, 34);
+    EXPECT_EQ(m.VIEW().hueFrameWidth, 16);
+    EXPECT_EQ(m.VIEW().hueArrowsLeft, 16);
     pointer.pos.setY(300 + 43 + 100);
     m.HUE_COLORFRAMEMouseMove();
-    EXPECT_EQ(m.CUR_HUE, 0);
+    EXPECT_EQ(m.CUR_HUE(), 0);
 }
 
 TEST_F(Model, ColourDragKeepsThePointerInTheSquareAndPutsItBack)
 {
     m.IMPORT_COLOR(rgb(18, 52, 86), false);
-    const QPoint corner = m.view.dialog + m.view.colorSelector;
+    const QPoint corner = m.VIEW().dialog + m.VIEW().colorSelector;
     pointer.pos = corner + QPoint(20, 30);
     m.COLOR_COLORFRAMEMouseDown(20, 30);
     EXPECT_EQ(pointer.pos, corner);
@@ -257,22 +270,22 @@ TEST_F(Model, ColourDragKeepsThePointerInTheSquareAndPutsItBack)
         pointer.pos = st.to;
         m.COLOR_COLORFRAMEMouseMove();
         EXPECT_EQ(pointer.pos, st.kept);
-        EXPECT_EQ(m.CUR_SAT, st.sat);
-        EXPECT_EQ(m.CUR_LIG, st.lig);
-        EXPECT_EQ(m.view.colorSelector, QPoint(8 + st.sat, 43 + 255 - st.lig));
-        EXPECT_EQ(m.view.colorShadow, m.view.colorSelector - QPoint(1, 1));
-        EXPECT_EQ(m.CUR_COLOR, PixelOf(m.PALETTE_BITMAP, st.sat, 255 - st.lig));
+        EXPECT_EQ(m.CUR_SAT(), st.sat);
+        EXPECT_EQ(m.CUR_LIG(), st.lig);
+        EXPECT_EQ(m.VIEW().colorSelector, QPoint(8 + st.sat, 43 + 255 - st.lig));
+        EXPECT_EQ(m.VIEW().colorShadow, m.VIEW().colorSelector - QPoint(1, 1));
+        EXPECT_EQ(m.CUR_COLOR(), PixelOf(m.PALETTE_BITMAP(), st.sat, 255 - st.lig));
     }
     m.COLOR_COLORFRAMEMouseUp();
     EXPECT_EQ(pointer.pos, s + QPoint(128, 0) + QPoint(20, 30));
     EXPECT_FALSE(pointer.hidden());
-    EXPECT_FALSE(m.COLOR_DRAGGING);
-    EXPECT_FALSE(m.CONFINE_CURSOR);
+    EXPECT_FALSE(m.COLOR_DRAGGING());
+    EXPECT_FALSE(m.CONFINE_CURSOR());
 
     // Moves without the press change nothing.
     pointer.pos = s + QPoint(5, 5);
     m.COLOR_COLORFRAMEMouseMove();
-    EXPECT_EQ(m.CUR_SAT, 128);
+    EXPECT_EQ(m.CUR_SAT(), 128);
     EXPECT_EQ(pointer.pos, s + QPoint(5, 5));
 }
 
@@ -283,11 +296,11 @@ TEST_F(Model, DragEndedWithoutReleaseShowsThePointer)
     m.LIG_SELECTORMouseDown();
     m.TITLEMouseDown(5, 5);
     ASSERT_TRUE(pointer.hidden());
-    m.EndDrags();
+    m.END_DRAGS();
     EXPECT_FALSE(pointer.hidden());
-    EXPECT_FALSE(m.COLOR_DRAGGING || m.CONFINE_CURSOR || m.HUE_DRAGGING || m.LIG_DRAGGING);
-    EXPECT_EQ(m.TITLE_DRAGGING, 0);
-    EXPECT_EQ(m.view.hueSelectorWidth, 34);
+    EXPECT_FALSE(m.COLOR_DRAGGING() || m.CONFINE_CURSOR() || m.HUE_DRAGGING() || m.LIG_DRAGGING());
+    EXPECT_EQ(m.TITLE_DRAGGING(), 0);
+    EXPECT_EQ(m.VIEW().hueSelectorWidth, 34);
 }
 
 // ---- Arrows ----
@@ -307,18 +320,26 @@ class Arrows : public Model, public ::testing::WithParamInterface<ArrowCase> {};
 TEST_P(Arrows, StepWithThePointer)
 {
     const ArrowCase& c = GetParam();
-    int* value = nullptr;
+    const auto value = [&] {
+        switch (c.arrow) {
+        case Arrow::HueUp:
+        case Arrow::HueDown: return m.CUR_HUE();
+        case Arrow::LigUp:
+        case Arrow::LigDown: return m.CUR_LIG();
+        case Arrow::SatUp:
+        case Arrow::SatDown: break;
+        }
+        return m.CUR_SAT();
+    };
     switch (c.arrow) {
     case Arrow::HueUp:
-    case Arrow::HueDown: value = &m.CUR_HUE; break;
+    case Arrow::HueDown: m.MOVE_HUE_COLORFRAME(c.start); break;
     case Arrow::LigUp:
-    case Arrow::LigDown: value = &m.CUR_LIG; break;
+    case Arrow::LigDown: choose(0, c.start); break;
     case Arrow::SatUp:
-    case Arrow::SatDown: value = &m.CUR_SAT; break;
+    case Arrow::SatDown: choose(c.start, 255); break;
     }
-    *value = c.start;
-    m.MOVE_HUE_COLORFRAME(m.CUR_HUE);
-    m.MOVE_COLOR_COLORFRAME(true);
+    ASSERT_EQ(value(), c.start);
     pointer.pos = QPoint(500, 500);
     switch (c.arrow) {
     case Arrow::HueUp: m.HUE_UPClick(); break;
@@ -328,12 +349,12 @@ TEST_P(Arrows, StepWithThePointer)
     case Arrow::SatUp: m.SAT_UPClick(); break;
     case Arrow::SatDown: m.SAT_DOWNClick(); break;
     }
-    EXPECT_EQ(*value, c.after);
+    EXPECT_EQ(value(), c.after);
     EXPECT_EQ(pointer.pos, QPoint(500, 500) + c.moved);
-    EXPECT_EQ(m.view.hueSelectorTop, 43 + 360 - m.CUR_HUE - 17);
-    EXPECT_EQ(m.view.colorSelector, QPoint(8 + m.CUR_SAT, 43 + 255 - m.CUR_LIG));
-    EXPECT_EQ(m.view.H, std::to_string(m.CUR_HUE));
-    EXPECT_FALSE(m.HUE_DRAGGING);
+    EXPECT_EQ(m.VIEW().hueSelectorTop, 43 + 360 - m.CUR_HUE() - 17);
+    EXPECT_EQ(m.VIEW().colorSelector, QPoint(8 + m.CUR_SAT(), 43 + 255 - m.CUR_LIG()));
+    EXPECT_EQ(m.VIEW().hue, std::to_string(m.CUR_HUE()));
+    EXPECT_FALSE(m.HUE_DRAGGING());
 }
 
 const ArrowCase kArrowCases[] = {
@@ -359,51 +380,49 @@ INSTANTIATE_TEST_SUITE_P(Steps, Arrows, ::testing::ValuesIn(kArrowCases), rowNam
 
 TEST_F(Model, HandlesMoveFromThePressClamped)
 {
-    m.CUR_LIG = 100;
-    m.CUR_SAT = 100;
-    m.MOVE_COLOR_COLORFRAME(true);
+    choose(100, 100);
     pointer.pos = QPoint(600, 600);
     m.LIG_SELECTORMouseDown();
     pointer.pos = QPoint(650, 590);
     m.LIG_SELECTORMouseMove();
-    EXPECT_EQ(m.CUR_LIG, 110);
-    EXPECT_EQ(m.view.colorSelector.y(), 43 + 255 - 110);
+    EXPECT_EQ(m.CUR_LIG(), 110);
+    EXPECT_EQ(m.VIEW().colorSelector.y(), 43 + 255 - 110);
     pointer.pos.setY(200);
     m.LIG_SELECTORMouseMove();
-    EXPECT_EQ(m.CUR_LIG, 255);
+    EXPECT_EQ(m.CUR_LIG(), 255);
     m.LIG_SELECTORMouseUp();
     pointer.pos.setY(600);
     m.LIG_SELECTORMouseMove();
-    EXPECT_EQ(m.CUR_LIG, 255);
+    EXPECT_EQ(m.CUR_LIG(), 255);
 
     pointer.pos = QPoint(600, 600);
     m.SAT_SELECTORMouseDown();
     pointer.pos = QPoint(570, 700);
     m.SAT_SELECTORMouseMove();
-    EXPECT_EQ(m.CUR_SAT, 70);
+    EXPECT_EQ(m.CUR_SAT(), 70);
     pointer.pos.setX(0);
     m.SAT_SELECTORMouseMove();
-    EXPECT_EQ(m.CUR_SAT, 0);
-    EXPECT_EQ(m.view.colorSelector, QPoint(8, 43));
-    EXPECT_EQ(m.CUR_COLOR, PixelOf(m.PALETTE_BITMAP, 0, 0));
+    EXPECT_EQ(m.CUR_SAT(), 0);
+    EXPECT_EQ(m.VIEW().colorSelector, QPoint(8, 43));
+    EXPECT_EQ(m.CUR_COLOR(), PixelOf(m.PALETTE_BITMAP(), 0, 0));
     m.SAT_SELECTORMouseUp();
-    EXPECT_FALSE(m.SAT_DRAGGING);
+    EXPECT_FALSE(m.SAT_DRAGGING());
 }
 
 TEST_F(Model, TitleDragPlacesTheDialogByThePressPoint)
 {
     m.TITLEMouseMove();
-    EXPECT_EQ(m.view.dialog, QPoint(400, 300));
+    EXPECT_EQ(m.VIEW().dialog, QPoint(400, 300));
     m.TITLEMouseDown(100, 10);
     pointer.pos = QPoint(700, 50);
     m.TITLEMouseMove();
     // The title stands at (1, 1): the dialog lands one pixel right of and below
     // where the pressed point would stay under the pointer.
-    EXPECT_EQ(m.view.dialog, QPoint(600, 40));
+    EXPECT_EQ(m.VIEW().dialog, QPoint(600, 40));
     m.TITLEMouseUp();
     pointer.pos = QPoint(0, 0);
     m.TITLEMouseMove();
-    EXPECT_EQ(m.view.dialog, QPoint(600, 40));
+    EXPECT_EQ(m.VIEW().dialog, QPoint(600, 40));
 }
 
 // ---- Typed input ----
@@ -417,16 +436,24 @@ TEST_F(Model, BadBoxesChangeNothing)
     EXPECT_EQ(boxes(), before);
     EXPECT_EQ(m.R_INPUTKeyDown("200", "100", "50"), "");
     EXPECT_EQ(boxes(), "198,99,50 20,75,78 #C66332");
-    EXPECT_EQ(m.CUR_COLOR, rgb(200, 100, 50));
+    EXPECT_EQ(m.CUR_COLOR(), rgb(200, 100, 50));
 }
 
 TEST_F(Model, KeysDoNothingWhileUpdating)
 {
-    m.UPDATING = true;
-    EXPECT_EQ(m.R_INPUTKeyDown("1", "2", "x"), "");
+    // The form copies the displays onto its boxes with UPDATING held.
+    m.WHILE_UPDATING([&](const PaletteView& shown) {
+        EXPECT_TRUE(m.UPDATING());
+        EXPECT_EQ(shown.web, "#FFF");
+        EXPECT_EQ(m.R_INPUTKeyDown("1", "2", "x"), "");
+        EXPECT_TRUE(m.WEB_COLORKeyDown("#123456"));
+    });
+    EXPECT_FALSE(m.UPDATING());
+    EXPECT_EQ(m.CUR_COLOR(), 0xFFFFFFu);
+    EXPECT_EQ(m.CUR_HUE(), 360);
+    // Once it is let go the keys act again.
     EXPECT_TRUE(m.WEB_COLORKeyDown("#123456"));
-    EXPECT_EQ(m.CUR_COLOR, 0xFFFFFFu);
-    EXPECT_EQ(m.CUR_HUE, 360);
+    EXPECT_EQ(m.CUR_COLOR(), rgb(18, 52, 86));
 }
 
 struct CodeCase {
@@ -443,7 +470,7 @@ TEST_P(CodeBox, ImportsTheTypedCode)
 {
     const CodeCase& c = GetParam();
     m.IMPORT_COLOR(rgb(18, 52, 86), false);
-    m.SetColorMode(c.mode);
+    m.SET_COLOR_MODE(c.mode);
     EXPECT_EQ(m.WEB_COLORKeyDown(c.typed), c.ok);
     EXPECT_EQ(boxes(), c.boxes);
 }
@@ -472,8 +499,8 @@ TEST_F(Model, MenuRewritesTheCodeAtOnce)
                                                        {ColorMode::SYSIDENTSUPPORT, "clRed"},
                                                        {ColorMode::WEBSHORTSUPPORT, "#F00"}};
     for (const auto& [mode, text] : modes) {
-        m.SetColorMode(mode);
-        EXPECT_EQ(m.view.web, text);
+        m.SET_COLOR_MODE(mode);
+        EXPECT_EQ(m.VIEW().web, text);
     }
 }
 
