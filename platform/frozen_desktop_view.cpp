@@ -457,12 +457,16 @@ bool FrozenDesktop::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == kept_.data()) {
         switch (e->type()) {
-        case QEvent::UpdateRequest:  // it repaints: so do its pictures, after it
-            QTimer::singleShot(0, this, [this] {
-                for (const QPointer<Kept>& k : keptShown_)
-                    if (k)
-                        k->refresh();
-            });
+        case QEvent::UpdateRequest:  // it repaints: so do its pictures, after it, once
+            if (!keptRefreshQueued_ && !keptShown_.empty()) {
+                keptRefreshQueued_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    keptRefreshQueued_ = false;
+                    for (const QPointer<Kept>& k : keptShown_)
+                        if (k)
+                            k->refresh();
+                });
+            }
             break;
         case QEvent::Move:
         case QEvent::Resize:

@@ -21,6 +21,9 @@
 // nudge moves a cross-hair drawn over the frozen image instead, and the next
 // pointer move brings the pick back under the pointer.
 //
+// A window of the program's that follows the pick live (Dovetint's mini window)
+// can be kept in sight: it is drawn over the frozen windows where it stands.
+//
 // close() gives everything back: the snapshot, the component's windows, and the
 // first window's native window with its back buffer (after the event that closed
 // it, so that a window's own click may close it).
@@ -185,6 +188,7 @@ private:
     std::unique_ptr<Keys> keys_;  // while open
     QPointer<QWidget> kept_;
     std::vector<QPointer<Kept>> keptShown_;  // while open
+    bool keptRefreshQueued_ = false;
 };
 
 }  // namespace platform
