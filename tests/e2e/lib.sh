@@ -15,6 +15,16 @@ E2E_AT_EXIT=()
 # stopped last).
 at_exit() { E2E_AT_EXIT+=("$1"); }
 
+# e2e_child PID: PID is a running child of this script (not one that has ended,
+# whose number may since have gone to another process).
+e2e_child() {
+  local s
+  s=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  s=${s##*) }
+  read -r -a s <<<"$s"
+  [[ ${s[0]} != Z && ${s[1]} == "$$" ]]
+}
+
 # e2e_cleanup: ends the programs the script started (SIGTERM, then SIGKILL for
 # those still running five seconds later), runs the at_exit commands and
 # removes the folder. Runs once.
@@ -22,10 +32,12 @@ e2e_cleanup() {
   local p i
   [[ -n "${E2E_CLEANED:-}" ]] && return 0
   E2E_CLEANED=1
-  for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${E2E_PIDS[@]}"; do
-    for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$p" 2>/dev/null || true
+  local mine=()
+  for p in "${E2E_PIDS[@]}"; do if e2e_child "$p"; then mine+=("$p"); fi; done
+  for p in "${mine[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${mine[@]}"; do
+    for _ in $(seq 100); do e2e_child "$p" || break; sleep 0.05; done
+    if e2e_child "$p"; then kill -KILL "$p" 2>/dev/null || true; fi
     wait "$p" 2>/dev/null || true
   done
   for ((i = ${#E2E_AT_EXIT[@]} - 1; i >= 0; i--)); do eval "${E2E_AT_EXIT[$i]}" || true; done

@@ -23,7 +23,7 @@ small_disk() {
 
 disk_cleanup() {
   local p
-  for p in "${E2E_PIDS[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  for p in "${E2E_PIDS[@]}"; do if e2e_child "$p"; then kill -9 "$p" 2>/dev/null || true; fi; done
   for p in "${E2E_PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
   E2E_PIDS=()
   if [[ $how != rlimit ]]; then umount "$disk" 2>/dev/null || umount -l "$disk" || true; fi

@@ -105,10 +105,12 @@ stop)
       rm -f "$state/$f.pid"
     fi
   done
-  # Gone within five seconds, or killed.
+  # Gone within five seconds, or killed. (An ended process stays a zombie
+  # until the one that adopted it reaps it: that counts as gone.)
+  running() { local s; s=$(cat "/proc/$1/stat" 2>/dev/null) || return 1; s=${s##*) }; [[ ${s:0:1} != Z ]]; }
   for p in $pids; do
-    for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$p" 2>/dev/null || true
+    for _ in $(seq 100); do running "$p" || break; sleep 0.05; done
+    if running "$p"; then kill -KILL "$p" 2>/dev/null || true; fi
   done
   ;;
 leftovers)
