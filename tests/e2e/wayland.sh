@@ -48,6 +48,7 @@
 
 WL_LIB=${BASH_SOURCE[0]}
 WL_USER_ID=65534  # nobody: the compositor's user when the script runs as root
+WL_CURSOR_THEME=e2e-invisible
 
 if ! declare -F fail >/dev/null; then
   fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -97,24 +98,21 @@ _wl_session_main() {
 
   dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$state/dbus.log" 2>&1 &
   "${as_user[@]}" env -i PATH="$PATH" HOME="$state/home" XDG_RUNTIME_DIR="$swayrun" SWAYSOCK="$SWAYSOCK" \
+    XCURSOR_PATH="$state/icons" XCURSOR_THEME="$WL_CURSOR_THEME" XCURSOR_SIZE=24 \
     WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS="$WL_OUTPUT_COUNT" \
     sway -c "$state/sway.config" >"$state/sway.log" 2>&1 &
-  local _
-  for _ in $(seq 500); do
-    [[ -S "$run/bus" ]] && break
-    sleep 0.01
-  done
+  local _ end=$((SECONDS + 30))
+  until [[ -S "$run/bus" ]] || ((SECONDS > end)); do sleep 0.01; done
   pipewire >"$state/pipewire.log" 2>&1 &
-  for _ in $(seq 1000); do
-    [[ -S "$WAYLAND_DISPLAY" && -S "$SWAYSOCK" && -S "$run/bus" && -S "$run/pipewire-0" && -s "$swayrun/display" ]] && break
+  until [[ -S "$WAYLAND_DISPLAY" && -S "$SWAYSOCK" && -S "$run/bus" && -S "$run/pipewire-0" && -s "$swayrun/display" ]] ||
+    ((SECONDS > end)); do
     sleep 0.01
   done
   [[ -s "$swayrun/display" ]] || { echo "session: sway did not come up" >&2; exit 1; }
   export DISPLAY=$(cat "$swayrun/display")
   echo "$DISPLAY" >"$state/display"
   # Xwayland belongs to the compositor's user: let root's clients in.
-  for _ in $(seq 500); do
-    "${as_user[@]}" env -i DISPLAY="$DISPLAY" xhost +si:localuser:root >/dev/null 2>&1 && break
+  until "${as_user[@]}" env -i DISPLAY="$DISPLAY" xhost +si:localuser:root >/dev/null 2>&1 || ((SECONDS > end)); do
     sleep 0.01
   done
   xdpyinfo >/dev/null 2>&1 || { echo "session: Xwayland does not answer on $DISPLAY" >&2; exit 1; }
@@ -172,6 +170,26 @@ _wl_wallpaper() {
     } }' | convert ppm:- "$file"
 }
 
+# A cursor theme whose cursors are one transparent pixel (an Xcursor file), under
+# the names programs ask for; a name it lacks shows nothing either.
+_wl_cursor_theme() {
+  local dir="$1/$WL_CURSOR_THEME/cursors" name
+  mkdir -p "$dir"
+  # Header (magic, size, version, one table entry), the entry (image, nominal
+  # size 24, at byte 28), the image (36-byte header: 1x1, hot spot 0,0) and its
+  # one ARGB pixel, all little-endian.
+  printf 'Xcur\x10\0\0\0\0\0\1\0\1\0\0\0''\2\0\xfd\xff\x18\0\0\0\x1c\0\0\0''\x24\0\0\0\2\0\xfd\xff\x18\0\0\0\1\0\0\0''\1\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0''\0\0\0\0' >"$dir/default"
+  for name in left_ptr arrow top_left_arrow pointer hand1 hand2 pointing_hand crosshair cross tcross text xterm ibeam \
+    wait watch progress left_ptr_watch half-busy not-allowed forbidden move fleur all-scroll grab grabbing openhand \
+    closedhand size_all size_hor size_ver size_bdiag size_fdiag sb_h_double_arrow sb_v_double_arrow ew-resize \
+    ns-resize nesw-resize nwse-resize col-resize row-resize split_h split_v h_double_arrow v_double_arrow \
+    top_side bottom_side left_side right_side top_left_corner top_right_corner bottom_left_corner \
+    bottom_right_corner whats_this help question_arrow copy dnd-copy dnd-move dnd-link dnd-none link \
+    alias context-menu cell vertical-text zoom-in zoom-out; do
+    ln -sf default "$dir/$name"
+  done
+}
+
 _wl_write_config() {
   local wallpaper=$1 k name
   {
@@ -181,7 +199,9 @@ _wl_write_config() {
     echo "default_floating_border none"
     echo "focus_follows_mouse no"
     echo "mouse_warping none"
-    echo "seat * hide_cursor 1"
+    # Headless outputs draw the pointer into the picture that screen copies
+    # read: a cursor theme with nothing to show keeps known pixels everywhere.
+    echo "seat * xcursor_theme $WL_CURSOR_THEME 24"
     for k in "${!WL_OUTPUT_NAMES[@]}"; do
       name=${WL_OUTPUT_NAMES[$k]}
       echo "output $name resolution ${WL_OUTPUT_W[$k]}x${WL_OUTPUT_H[$k]} position ${WL_OUTPUT_X[$k]} ${WL_OUTPUT_Y[$k]} scale ${WL_OUTPUT_S[$k]}"
@@ -292,6 +312,7 @@ wl_start() {
   if [[ -n "$wallpaper" ]]; then
     for k in "${!WL_OUTPUT_NAMES[@]}"; do _wl_wallpaper $((k + 1)) "$WL_STATE/wallpaper-$((k + 1)).png"; done
   fi
+  _wl_cursor_theme "$WL_STATE/icons"
   _wl_write_config "$wallpaper"
   _wl_layout_box
 
@@ -312,13 +333,18 @@ wl_start() {
     setpriv --pdeathsig KILL unshare "${ns[@]}" bash "$WL_LIB" __session "$WL_STATE" "$user" \
     >"$WL_STATE/session.log" 2>&1 </dev/null &
   WL_UNSHARE_PID=$!
-  for _ in $(seq 1000); do
-    [[ -e "$WL_STATE/ready" ]] && break
-    kill -0 "$WL_UNSHARE_PID" 2>/dev/null || break
+  # A session that gives up (sway or Xwayland cannot start here) ends by itself
+  # within its own 30 s; one still starting after 40 s is a fault.
+  local end=$((SECONDS + 40))
+  until [[ -e "$WL_STATE/ready" ]] || ! kill -0 "$WL_UNSHARE_PID" 2>/dev/null || ((SECONDS > end)); do
     sleep 0.01
   done
   if [[ ! -e "$WL_STATE/ready" ]]; then
     _wl_dump_logs
+    if kill -0 "$WL_UNSHARE_PID" 2>/dev/null; then
+      wl_stop
+      fail "the Wayland session did not come up in 40 s"
+    fi
     wl_stop
     skip "the Wayland session did not come up"
   fi
@@ -333,6 +359,9 @@ wl_start() {
     XDG_CURRENT_DESKTOP=sway
     XDG_SESSION_TYPE=wayland
     SWAYSOCK="$WL_STATE/run-sway/ipc.sock"
+    XCURSOR_PATH="$WL_STATE/icons"
+    XCURSOR_THEME="$WL_CURSOR_THEME"
+    XCURSOR_SIZE=24
   )
   WL_SHARED=()
   [[ -n "${E2E_TMP:-}" ]] && wl_share "$E2E_TMP"

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The headless Wayland session itself: two outputs side by side (scale 1 and 2)
 # where they were asked for, the wallpaper's known pixels where wl_stripe says,
-# read through the screen-copy protocol (grim), Xwayland answering with the same
-# layout, and nothing left running once the session is stopped.
+# read through the screen-copy protocol (grim), also under the pointer, Xwayland
+# answering with the same layout, and nothing left running once the session is
+# stopped.
 set -euo pipefail
 source "$E2E_WAYLAND"
 
@@ -48,6 +49,14 @@ done <<'POINTS'
 1791.5 383.5 HEADLESS-2 1023 767
 POINTS
 wl_output_at 1500 500 && fail "a point below the scale-2 output is on $WL_AT_NAME"
+
+# The pointer leaves no mark: headless outputs draw it into what screen copies
+# read, and the session's cursors are transparent.
+wl_move 100.5 100.5
+expect_eq "pixel under the pointer" "$(wl_stripe HEADLESS-1 100 100)" "$(wl_layout_pixel 100.5 100.5)"
+expect_eq "pixel by the pointer's tip" "$(wl_stripe HEADLESS-1 103 108)" "$(wl_layout_pixel 103.5 108.5)"
+wl_move 1380.25 50.25
+expect_eq "pixel under the pointer at scale 2" "$(wl_stripe HEADLESS-2 200 100)" "$(wl_layout_pixel 1380.25 50.25)"
 
 # The whole layout in one screen copy comes at the highest scale.
 wl_grim "$WL_STATE/layout.png"
