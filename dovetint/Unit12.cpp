@@ -287,7 +287,7 @@ void TDovetint::SpeedButton1Click()
         return;
     const std::uint32_t c = RGBs->fill();
     dialog_->IMPORT_COLOR(c, true);
-    UNDO_COLOR_ = c;
+    UNDO_COLOR = c;
     services_.dialogs.showModal(*dialog_);
     const std::uint32_t chosen = dialog_->CUR_COLOR();
     setCode(COLOR_TO_WEBTEXT(chosen, false));
@@ -323,8 +323,8 @@ void TDovetint::PickerCancel()
 
 void TDovetint::N1Click()
 {
-    setCode(COLOR_TO_WEBTEXT(UNDO_COLOR_, false));
-    setSwatch(UNDO_COLOR_);
+    setCode(COLOR_TO_WEBTEXT(UNDO_COLOR, false));
+    setSwatch(UNDO_COLOR);
 }
 
 void TDovetint::N2Click()

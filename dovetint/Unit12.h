@@ -45,9 +45,6 @@ public:
     // window opens them and the picker's colours come to it.
     void useForms(TDisplay& display, TPALETTE_DIALOG& dialog);
 
-    // The swatch colour when the palette dialog was last opened (black before).
-    std::uint32_t UNDO_COLOR() const { return UNDO_COLOR_; }
-
     // Handlers.
     void FormCreate();
     void SpeedButton1Click();
@@ -118,7 +115,7 @@ private:
     QAction* N2;
     QAction* N3;
 
-    std::uint32_t UNDO_COLOR_ = 0;
+    std::uint32_t UNDO_COLOR = 0;  // the swatch when the palette dialog was last opened
     int DRAG_DX = 0;
     int DRAG_DY = 0;
     bool DRAGGING = false;

@@ -36,7 +36,6 @@ TEST_F(MiniWindow, StartsFramelessNotOnTopWithEmptyBoxesAndTheFirstSwatch)
     EXPECT_EQ(code(), "");
     EXPECT_EQ(numbers(), "");
     EXPECT_EQ(swatch(), rgb(73, 67, 112));
-    EXPECT_EQ(mini.UNDO_COLOR(), 0u);
     EXPECT_FALSE(display->isVisible());
     EXPECT_FALSE(dialog->isVisible());
     // The hidden holders of the hover and pressed pictures are gone.
@@ -133,7 +132,10 @@ TEST_F(MiniWindow, PaletteClosedAtOnceGivesTheSameColourAsASixDigitCode)
     EXPECT_EQ(code(), "#494370");
     EXPECT_EQ(numbers(), "73 - 67 - 112");
     EXPECT_EQ(swatch(), rgb(73, 67, 112));
-    EXPECT_EQ(mini.UNDO_COLOR(), rgb(73, 67, 112));
+    // "Отмена" brings back the swatch as the dialog opened.
+    typeCode(QStringLiteral("#000000"));
+    QTest::keyClick(codeBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(code(), "#494370");
 }
 
 struct PaletteCase {
@@ -171,7 +173,9 @@ TEST_F(MiniWindow, PaletteImportsTheSwatchAsItIsNow)
     typeCode(QStringLiteral("#102030"));
     usePalette();
     EXPECT_EQ(on<Shape>(*dialog, "COLOR_IMPORTED")->fill(), rgb(16, 32, 48));
-    EXPECT_EQ(mini.UNDO_COLOR(), rgb(16, 32, 48));
+    typeCode(QStringLiteral("#000000"));
+    QTest::keyClick(codeBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(code(), "#102030");
 }
 
 // ---- The code box's menu: "Отмена", "Копировать", "Вставить" ----
