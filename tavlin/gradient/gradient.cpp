@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradient/gradient.h"
 
-#include "platform/ini_file.h"
 #include "colour/edits.h"  // NotIntegerMessage
+#include "platform/ini_file.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradient/gradient_panel.h"
 
+#include "pick/screen_pick.h"
 #include "widgets/colour_dialog.h"
 #include "widgets/colour_shape.h"
 #include "widgets/owner_drawn_combo.h"
-#include "pick/screen_pick.h"
 #include "widgets/shape_outline.h"
 
 #include <QComboBox>

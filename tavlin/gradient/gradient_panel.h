@@ -11,8 +11,8 @@
 // moment, wherever on the screen the pointer is.
 
 #include "colour/colour.h"
-#include "platform/services.h"
 #include "gradient/gradient.h"
+#include "platform/services.h"
 
 #include <QGroupBox>
 #include <QImage>

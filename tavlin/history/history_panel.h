@@ -10,9 +10,9 @@
 // Item i of ComboBox1 is entry i of the history after every command.
 
 #include "colour/colour.h"
+#include "history/history.h"
 #include "platform/dialogs.h"
 #include "widgets/colour_item.h"
-#include "history/history.h"
 
 #include <QGroupBox>
 #include <string>

@@ -94,8 +94,8 @@ void MixerPreview::contextMenuEvent(QContextMenuEvent* e)
 }
 
 MixerPanel::MixerPanel(QWidget* form, platform::IDialogs& dialogs, TColorDialog& colorDialog)
-    : QGroupBox(QStringLiteral("Color Mixer"), form), FontDialog{verdana(19, false), QColor(Qt::black)},
-      dialogs_(dialogs), ColorDialog1(colorDialog)
+    : QGroupBox(QStringLiteral("Color Mixer"), form), dialogs_(dialogs),
+      ColorDialog1(colorDialog), FontDialog{verdana(19, false), QColor(Qt::black)}
 {
     setObjectName(QStringLiteral("GroupBox4"));
     setGeometry(210, 411, 198, 153);

@@ -11,8 +11,8 @@
 // the panel through setRefreshGuard), a slider moves and nothing else happens.
 
 #include "colour/colour.h"
-#include "platform/dialogs.h"
 #include "mixer/mixer.h"
+#include "platform/dialogs.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -7,8 +7,8 @@
 // after a drag, any other window). Its controls are private; each carries its
 // name as its object name.
 
-#include "platform/services.h"
 #include "colour/colour.h"
+#include "platform/services.h"
 
 #include <QGroupBox>
 #include <functional>

@@ -28,8 +28,8 @@
 // repeats the picture on show leaves the view alone.
 
 #include "colour/colour.h"
-#include "platform/services.h"
 #include "pick/magnifier_view.h"
+#include "platform/services.h"
 #include "widgets/shape_outline.h"
 
 #include <QImage>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The group "История" on the main window, with fake platform services: the list
 // and its tool bar as the user meets them, and tavlin.txt at start-up and close.
-#include "window/tests/form_fixture.h"
-#include "widgets/tests/list_choice.h"
 #include "test_rows.h"
+#include "widgets/tests/list_choice.h"
+#include "window/tests/form_fixture.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -287,8 +287,9 @@ TEST_P(HistoryUnwritable, CloseShowsThePathWritesNoSettingsAndTheWindowCloses)
     fakes.programDir = dir.filePath(QString::fromLatin1(c.folder));
     const QString path = QDir(fakes.programDir).filePath(kTxt);
     const QString message = "Ошибка доступа к файлу " + path;
-    if (c.folderAtThePath)
+    if (c.folderAtThePath) {
         ASSERT_TRUE(QDir().mkpath(path));
+    }
     TForm1& f = run();
     std::vector<QString> expected(static_cast<std::size_t>(c.messagesAtStart), message);
     EXPECT_EQ(fakes.dialogs.errors(), expected);

@@ -5,8 +5,8 @@
 #include "mixer/mixer_panel.h"
 
 #include "fake_services.h"
-#include "widgets/colour_dialog.h"
 #include "test_rows.h"
+#include "widgets/colour_dialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The group "Цвет по именам" on the main window, with fake platform services.
-#include "window/tests/form_fixture.h"
-#include "widgets/tests/list_choice.h"
 #include "test_rows.h"
+#include "widgets/tests/list_choice.h"
+#include "window/tests/form_fixture.h"
 
 #include <QAbstractItemView>
 #include <QImage>

@@ -3,9 +3,9 @@
 // release after a press on a palette picture) on fake desktops of scaled
 // monitors and monitors at negative offsets: the colour is the device pixel
 // under the pointer, and the magnifier shows every monitor and black off them.
+#include "palette/palette_panel.h"
 #include "pick/magnifier.h"
 #include "pick/magnifier_geometry.h"
-#include "palette/palette_panel.h"
 #include "pick/screen_pick.h"
 #include "widgets/shape_outline.h"
 

@@ -5,8 +5,8 @@
 
 #include "ruler/ruler_paint.h"
 #include "ruler/ruler_scale.h"
-#include "window/tests/form_fixture.h"
 #include "test_rows.h"
+#include "window/tests/form_fixture.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
