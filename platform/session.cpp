@@ -16,6 +16,8 @@ Environment Environment::current()
     env.forced = qEnvironmentVariable("SUITE_SCREEN");
     if (qGuiApp)
         env.qtPlatform = QGuiApplication::platformName();
+    if (env.qtPlatform == QLatin1String("xcb") && isWaylandSession(env))
+        env.xwayland = xServerIsXwayland();
     return env;
 }
 
@@ -41,7 +43,7 @@ std::vector<ScreenPath> screenPaths(const Environment& env)
     // Qt's Wayland plugins are "wayland", "wayland-egl", "wayland-brcm"...
     const bool waylandQt = env.qtPlatform.startsWith(QLatin1String("wayland"));
     const bool xQt = env.qtPlatform == QLatin1String("xcb");
-    if (waylandQt || (xQt && isWaylandSession(env)))
+    if (waylandQt || (xQt && isWaylandSession(env) && env.xwayland))
         return {ScreenCopy, Portal, None};
     return {Xcb, Qt};
 }

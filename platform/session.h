@@ -5,7 +5,8 @@
 // An X11 session reads the X server's root window (XCB), as long as Qt itself
 // runs on X11. A Wayland session cannot: the X root of an X program under
 // XWayland shows none of the native windows, so there, whether Qt runs natively
-// or through XWayland, the screen is read from the compositor: its screen-copy
+// or through XWayland (an X server that is not XWayland's, as Xvfb started in a
+// Wayland desktop, is read as on X11), the screen is read from the compositor: its screen-copy
 // protocol (wlroots compositors) where it offers it, else the desktop portal's
 // screenshot; with neither, the screen reads nothing and says so
 // (ScreenAccess::None). Any other platform (offscreen, a Qt platform of its own)
@@ -30,6 +31,9 @@ struct Environment {
     QString sessionType;  // $XDG_SESSION_TYPE
     QString forced;  // $SUITE_SCREEN
     QString qtPlatform;  // QGuiApplication::platformName()
+    // The X server Qt runs on is XWayland's (asked of the server only where Qt
+    // runs on X11 in a Wayland session; true where it cannot be asked).
+    bool xwayland = true;
 
     // This process's (an empty platform without a QGuiApplication).
     static Environment current();
@@ -44,6 +48,11 @@ bool isWaylandSession(const Environment& env);
 // The ways to try, in order; the first that can serve this display is used.
 // Always ends with None or Qt (both always serve).
 std::vector<ScreenPath> screenPaths(const Environment& env);
+
+// Whether the X server at $DISPLAY is XWayland's (Qt's screens are its
+// outputs XWAYLAND0..., or it has the XWAYLAND extension); true without XCB in
+// the build or when no server answers.
+bool xServerIsXwayland();
 
 // A screen that reads nothing (ScreenAccess::None); its monitors are Qt's.
 std::unique_ptr<IScreen> makeUnreadableScreen();

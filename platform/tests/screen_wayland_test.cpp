@@ -254,6 +254,10 @@ TEST(WaylandSession, StartUpChoosesTheReaderOnce)
         {"portal", portal ? ScreenAccess::Snapshots : ScreenAccess::None, false, portal},
         {"none", ScreenAccess::None, false, false},
     };
+    // Under XWayland the X server tells that it is XWayland's.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        EXPECT_TRUE(platform::session::xServerIsXwayland());
+    }
     for (const Case& c : cases) {
         qputenv("SUITE_SCREEN", c.forced);
         platform::RealServices real;
@@ -266,6 +270,24 @@ TEST(WaylandSession, StartUpChoosesTheReaderOnce)
         }
     }
     qunsetenv("SUITE_SCREEN");
+}
+
+// An X server of its own started in a Wayland desktop (Xvfb; run by
+// tests/e2e/platform_session_x11.sh with a Wayland session in the
+// environment): its root window holds what it shows, and is read as on X11.
+TEST(XServerInWayland, AnXServerOfItsOwnIsReadAsOnX11)
+{
+    if (!qEnvironmentVariableIsSet("SCREEN_WAYLAND_XVFB"))
+        GTEST_SKIP() << "run on Xvfb by platform_session_x11.sh";
+    ASSERT_EQ(QGuiApplication::platformName(), QLatin1String("xcb"));
+    ASSERT_TRUE(platform::session::isWaylandSession(platform::session::Environment::current()));
+    EXPECT_FALSE(platform::session::xServerIsXwayland());
+    platform::RealServices real;
+    platform::IScreen& screen = real.services().screen;
+    EXPECT_EQ(screen.access(), ScreenAccess::Live);
+    EXPECT_EQ(dynamic_cast<platform::WlrScreen*>(&screen), nullptr);
+    EXPECT_EQ(dynamic_cast<platform::PortalScreen*>(&screen), nullptr);
+    EXPECT_FALSE(screen.snapshot().isNull());
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ struct ChoiceCase {
     const char* forced;
     const char* qtPlatform;
     std::vector<ScreenPath> paths;
+    bool xwayland = true;  // the X server is XWayland's
 };
 
 class SessionChoice : public ::testing::TestWithParam<ChoiceCase> {};
@@ -41,7 +42,7 @@ TEST_P(SessionChoice, TriesTheReadersInOrder)
 {
     const ChoiceCase& c = GetParam();
     const Environment env{QString::fromLatin1(c.waylandDisplay), QString::fromLatin1(c.sessionType),
-                          QString::fromLatin1(c.forced), QString::fromLatin1(c.qtPlatform)};
+                          QString::fromLatin1(c.forced), QString::fromLatin1(c.qtPlatform), c.xwayland};
     EXPECT_EQ(platform::session::screenPaths(env), c.paths);
 }
 
@@ -54,6 +55,8 @@ const ChoiceCase kChoices[] = {
     // The X root under XWayland shows no native window: never read it.
     {"XWaylandByDisplay", "wayland-0", "", "", "xcb", {ScreenCopy, Portal, None}},
     {"XWaylandBySessionType", "", "Wayland", "", "xcb", {ScreenCopy, Portal, None}},
+    // An X server of its own in a Wayland desktop (Xvfb) is read as on X11.
+    {"XvfbInWayland", "wayland-0", "wayland", "", "xcb", {Xcb, Qt}, false},
     // Widget tests on a Wayland desktop keep Qt's own offscreen reader.
     {"OffscreenInWayland", "wayland-0", "wayland", "", "offscreen", {Xcb, Qt}},
     {"ForcedPortal", "wayland-0", "wayland", "portal", "wayland", {Portal, None}},
