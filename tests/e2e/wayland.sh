@@ -5,7 +5,8 @@
 #   wl_start [--outputs WxH+X+Y@SCALE,...] [--no-wallpaper]
 #
 # The session: sway 1.7 on its headless backend (pixman renderer, no input
-# devices), as the unprivileged user nobody (sway refuses root), with Xwayland; a
+# devices), as the unprivileged user nobody (sway refuses root; a caller that is
+# not root gets user namespaces instead), with Xwayland; a
 # D-Bus session bus of its own; PipeWire; xdg-desktop-portal with the wlroots
 # back end (Screenshot, ScreenCast) and the GTK one (Access, which the
 # Screenshot portal needs). Everything runs in a private mount namespace with a
@@ -19,7 +20,8 @@
 # pixels, placed at X,Y in layout (logical) coordinates, at SCALE. The default is
 # 1280x1024+0+0@1,1024x768+1280+0@2: side by side, the second at scale 2 (512×384
 # logical). Each output shows a tiled wallpaper of known device pixels (see
-# wl_stripe) unless --no-wallpaper.
+# wl_stripe) unless --no-wallpaper. Cursors are transparent: a headless output
+# draws the pointer into what screen copies and the portal read.
 #
 # Clients run inside the session as root (like the X11 tests), with its
 # WAYLAND_DISPLAY, DISPLAY (Xwayland), DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR,
@@ -40,8 +42,25 @@
 # Windows (sway's tree): wl_wait_window NAME [TIMEOUT_S] waits for a mapped,
 #   visible window whose title or app id is NAME and sets WX WY WW WH (its
 #   content, layout coordinates); wl_swaymsg ARGS.
-# wl_stop ends the session (also done on exit). After wl_start, lib.sh can be
-# sourced with E2E_STATE=$WL_STATE: it then talks to Xwayland.
+# The portal: wl_portal_shot FILE (Screenshot, interactive=false). Client
+# output: wl_expect_line FILE LINE. wl_stop ends the session (also done on
+# exit). After wl_start, lib.sh can be sourced with E2E_STATE=$WL_STATE: its X
+# tools then talk to Xwayland from outside, and its waits and at_exit serve.
+#
+# Found on the way:
+# - Qt puts a native full-screen window on its QScreen's output (name it: the
+#   probe's --screen); sway puts an X window on the focused output (wl_swaymsg
+#   focus output NAME first), whatever screen it asks for.
+# - Xwayland drops keys sent before it has a new keyboard's keymap: wl_key
+#   waits 100 ms first.
+# - sway hands the Wayland clipboard to X clients only while an X window has the
+#   focus; X to Wayland needs nothing.
+# - The portal drops a request whose caller leaves the bus: the caller has to
+#   stay for the Response (a one-shot gdbus call never gets it). Its picture is
+#   the whole layout at the highest output scale; outputs of a lower scale come
+#   resampled (filtered), only those at the highest scale pixel for pixel.
+# - The portal's picture is a file in the session's own /tmp: only a program
+#   inside the session can read it (another reason to run clients there).
 #
 # A machine that cannot hold the session (no sway, no namespaces, a session that
 # does not come up) makes the script exit 77: CTest reports it skipped.
