@@ -241,9 +241,9 @@ _wl_layout_box() {
   local k x0="" y0="" x1="" y1="" lw lh
   WL_OUTPUT_LW=() WL_OUTPUT_LH=()
   for k in "${!WL_OUTPUT_NAMES[@]}"; do
-    # sway rounds a scaled output's logical size to whole pixels.
-    lw=$(awk -v w="${WL_OUTPUT_W[$k]}" -v s="${WL_OUTPUT_S[$k]}" 'BEGIN { printf "%d", w / s + 0.5 }')
-    lh=$(awk -v h="${WL_OUTPUT_H[$k]}" -v s="${WL_OUTPUT_S[$k]}" 'BEGIN { printf "%d", h / s + 0.5 }')
+    # sway cuts a scaled output's logical size down to whole pixels.
+    lw=$(awk -v w="${WL_OUTPUT_W[$k]}" -v s="${WL_OUTPUT_S[$k]}" 'BEGIN { printf "%d", w / s }')
+    lh=$(awk -v h="${WL_OUTPUT_H[$k]}" -v s="${WL_OUTPUT_S[$k]}" 'BEGIN { printf "%d", h / s }')
     WL_OUTPUT_LW[$k]=$lw WL_OUTPUT_LH[$k]=$lh
     if [[ -z "$x0" ]] || ((WL_OUTPUT_X[k] < x0)); then x0=${WL_OUTPUT_X[$k]}; fi
     if [[ -z "$y0" ]] || ((WL_OUTPUT_Y[k] < y0)); then y0=${WL_OUTPUT_Y[$k]}; fi
@@ -518,10 +518,10 @@ wl_output_pixel() {
 wl_output_at() {
   local k
   for k in "${!WL_OUTPUT_NAMES[@]}"; do
+    # Inside the output's logical box (as sway lays it), then to device pixels.
     read -r WL_AT_DX WL_AT_DY < <(awk -v x="$1" -v y="$2" -v ox="${WL_OUTPUT_X[$k]}" -v oy="${WL_OUTPUT_Y[$k]}" \
-      -v s="${WL_OUTPUT_S[$k]}" -v w="${WL_OUTPUT_W[$k]}" -v h="${WL_OUTPUT_H[$k]}" 'BEGIN {
-        dx = (x - ox) * s; dy = (y - oy) * s
-        if (dx >= 0 && dy >= 0 && dx < w && dy < h) printf "%d %d\n", int(dx), int(dy)
+      -v s="${WL_OUTPUT_S[$k]}" -v lw="${WL_OUTPUT_LW[$k]}" -v lh="${WL_OUTPUT_LH[$k]}" 'BEGIN {
+        if (x >= ox && y >= oy && x < ox + lw && y < oy + lh) printf "%d %d\n", int((x - ox) * s), int((y - oy) * s)
       }')
     if [[ -n "$WL_AT_DX" ]]; then
       WL_AT_NAME=${WL_OUTPUT_NAMES[$k]}

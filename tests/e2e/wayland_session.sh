@@ -48,7 +48,7 @@ done <<'POINTS'
 1380.75 50.75 HEADLESS-2 201 101
 1791.5 383.5 HEADLESS-2 1023 767
 POINTS
-wl_output_at 1500 500 && fail "a point below the scale-2 output is on $WL_AT_NAME"
+if wl_output_at 1500 500; then fail "a point below the scale-2 output is on $WL_AT_NAME"; fi
 
 # The pointer leaves no mark: headless outputs draw it into what screen copies
 # read, and the session's cursors are transparent.
@@ -82,3 +82,14 @@ left=$(pgrep -f -- "$state" || true)
 expect_eq "processes left" "" "$left"
 [[ ! -e "$state" ]] || fail "the session folder is still there"
 echo "ok: session stopped"
+
+# Fractional scales: the layout the harness works out (for the pointer's
+# absolute motion and wl_output_at) is the one sway makes, which cuts logical
+# sizes down to whole pixels.
+wl_start --outputs 1000x700+0+0@1.5,800x600+667+0@1.25
+rects=$(wl_swaymsg -r -t get_outputs | jq -r 'sort_by(.name)[] | "\(.rect.x),\(.rect.y) \(.rect.width)x\(.rect.height)"')
+expect_eq "fractional outputs" "0,0 ${WL_OUTPUT_LW[0]}x${WL_OUTPUT_LH[0]}
+667,0 ${WL_OUTPUT_LW[1]}x${WL_OUTPUT_LH[1]}" "$rects"
+expect_eq "fractional layout box" "0,0,1307,480" "$WL_LAYOUT"
+if wl_output_at 666.5 10; then fail "layout point 666.5,10 is past HEADLESS-1 but on $WL_AT_NAME"; fi
+echo "ok: no output at 666.5,10"
