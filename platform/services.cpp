@@ -36,12 +36,16 @@ RealServices::RealServices() : placement_(std::make_unique<QtPlacement>()), dial
         if (screen_)
             break;
     }
-    if (!pointer_ && env.qtPlatform == QLatin1String("xcb") && session::isWaylandSession(env)) {
+    if (session::onWaylandCompositor(env)) {
         // Under XWayland the X pointer is exact in X pixels, which are the
-        // compositor's logical ones: the screen's monitors map them.
-        NativeBackend native = makeNativeBackend();
-        if (native.pointer)
-            pointer_ = session::makeLogicalPointer(std::move(native.pointer), *screen_);
+        // compositor's logical ones; natively Qt's cursor position is. The
+        // screen's monitors map either onto device pixels.
+        NativeBackend native = env.qtPlatform == QLatin1String("xcb") ? makeNativeBackend() : NativeBackend{};
+        const bool x = bool(native.pointer);
+        std::unique_ptr<IPointer> inner = x ? std::move(native.pointer) : std::move(pointer_);
+        if (!inner)
+            inner = std::make_unique<QtPointer>();
+        pointer_ = session::makeWaylandPointer(std::move(inner), x, *screen_);
     }
     if (!pointer_)
         pointer_ = std::make_unique<QtPointer>();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGlobal>
-#include <cmath>
 
 namespace platform::session {
 
@@ -40,12 +40,17 @@ std::vector<ScreenPath> screenPaths(const Environment& env)
         return {Xcb, None};
     if (forced == QLatin1String("qt"))
         return {Qt};
+    if (onWaylandCompositor(env))
+        return {ScreenCopy, Portal, None};
+    return {Xcb, Qt};
+}
+
+bool onWaylandCompositor(const Environment& env)
+{
     // Qt's Wayland plugins are "wayland", "wayland-egl", "wayland-brcm"...
     const bool waylandQt = env.qtPlatform.startsWith(QLatin1String("wayland"));
     const bool xQt = env.qtPlatform == QLatin1String("xcb");
-    if (waylandQt || (xQt && isWaylandSession(env) && env.xwayland))
-        return {ScreenCopy, Portal, None};
-    return {Xcb, Qt};
+    return waylandQt || (xQt && isWaylandSession(env) && env.xwayland);
 }
 
 namespace {
@@ -78,21 +83,25 @@ public:
     using IScreen::grab;
 };
 
-class LogicalPointer final : public IPointer {
+class WaylandPointer final : public IPointer {
 public:
-    LogicalPointer(std::unique_ptr<IPointer> inner, IScreen& screen) : inner_(std::move(inner)), screen_(screen) {}
-    QPoint position() override { return screen_.toDevice(QPointF(inner_->position())); }
-    void warp(QPoint p) override
+    WaylandPointer(std::unique_ptr<IPointer> inner, bool innerLogical, IScreen& screen)
+        : inner_(std::move(inner)), innerLogical_(innerLogical), screen_(screen)
     {
-        const QPointF l = screen_.toLogical(p);
-        inner_->warp(QPoint(int(std::floor(l.x())), int(std::floor(l.y()))));
     }
+    QPoint position() override
+    {
+        return screen_.toDevice(QPointF(innerLogical_ ? inner_->position() : QCursor::pos()));
+    }
+    void warp(QPoint) override {}
+    bool canWarp() const override { return false; }
     void hide() override { inner_->hide(); }
     void show() override { inner_->show(); }
     bool hidden() const override { return inner_->hidden(); }
 
 private:
     std::unique_ptr<IPointer> inner_;
+    bool innerLogical_;
     IScreen& screen_;
 };
 
@@ -103,9 +112,9 @@ std::unique_ptr<IScreen> makeUnreadableScreen()
     return std::make_unique<UnreadableScreen>();
 }
 
-std::unique_ptr<IPointer> makeLogicalPointer(std::unique_ptr<IPointer> inner, IScreen& screen)
+std::unique_ptr<IPointer> makeWaylandPointer(std::unique_ptr<IPointer> inner, bool innerLogical, IScreen& screen)
 {
-    return std::make_unique<LogicalPointer>(std::move(inner), screen);
+    return std::make_unique<WaylandPointer>(std::move(inner), innerLogical, screen);
 }
 
 }  // namespace platform::session

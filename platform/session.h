@@ -57,12 +57,20 @@ bool xServerIsXwayland();
 // A screen that reads nothing (ScreenAccess::None); its monitors are Qt's.
 std::unique_ptr<IScreen> makeUnreadableScreen();
 
-// A pointer that reads and moves `inner` in Qt's logical pixels and speaks the
-// device pixels of `screen` (its monitors() convert), for a Wayland session under
-// XWayland: the X server's pixels there are the compositor's logical ones (an
-// output at scale 2 shows its X windows doubled), so X's pointer position p on an
-// output whose corner is o is its device pixel o + (p - o) * scale. `screen`
-// must outlive the pointer.
-std::unique_ptr<IPointer> makeLogicalPointer(std::unique_ptr<IPointer> inner, IScreen& screen);
+// Whether Qt runs on the Wayland compositor, natively or under XWayland (not
+// an X server of its own in a Wayland desktop): its screen is the
+// compositor's, and the pointer cannot be warped.
+bool onWaylandCompositor(const Environment& env);
+
+// The pointer of a Wayland session: `inner` hides and shows it; its position is
+// read in Qt's logical pixels and given in the device pixels of `screen` (its
+// monitors() convert, with the compositor's scale), from `inner` when
+// `innerLogical` (XWayland: the X server's pixels are the compositor's logical
+// ones, an output at scale 2 showing X windows doubled, so X's pointer at p on
+// an output whose corner is o is at device pixel o + (p - o) * scale), else from
+// QCursor (native: known while it is over the program's windows). The
+// compositor lets no program move the pointer: warp() does nothing and
+// canWarp() is false. `screen` must outlive the pointer.
+std::unique_ptr<IPointer> makeWaylandPointer(std::unique_ptr<IPointer> inner, bool innerLogical, IScreen& screen);
 
 }  // namespace platform::session

@@ -263,6 +263,7 @@ TEST(WaylandSession, StartUpChoosesTheReaderOnce)
         platform::RealServices real;
         platform::IScreen& screen = real.services().screen;
         EXPECT_EQ(screen.access(), c.access) << "SUITE_SCREEN=" << c.forced;
+        EXPECT_FALSE(real.services().pointer.canWarp()) << "the compositor moves no pointer for us";
         EXPECT_EQ(dynamic_cast<platform::WlrScreen*>(&screen) != nullptr, c.screenCopy) << c.forced;
         EXPECT_EQ(dynamic_cast<platform::PortalScreen*>(&screen) != nullptr, c.portal) << c.forced;
         if (c.access == ScreenAccess::None) {

@@ -33,6 +33,7 @@ struct ChoiceCase {
     const char* forced;
     const char* qtPlatform;
     std::vector<ScreenPath> paths;
+    bool compositor;  // Qt runs on the compositor
     bool xwayland = true;  // the X server is XWayland's
 };
 
@@ -44,28 +45,30 @@ TEST_P(SessionChoice, TriesTheReadersInOrder)
     const Environment env{QString::fromLatin1(c.waylandDisplay), QString::fromLatin1(c.sessionType),
                           QString::fromLatin1(c.forced), QString::fromLatin1(c.qtPlatform), c.xwayland};
     EXPECT_EQ(platform::session::screenPaths(env), c.paths);
+    // Whatever reader is forced, the pointer is the compositor's where Qt runs on it.
+    EXPECT_EQ(platform::session::onWaylandCompositor(env), c.compositor);
 }
 
 using enum ScreenPath;
 const ChoiceCase kChoices[] = {
-    {"X11Session", "", "x11", "", "xcb", {Xcb, Qt}},
-    {"X11WithoutSessionType", "", "", "", "xcb", {Xcb, Qt}},
-    {"NativeWayland", "wayland-0", "wayland", "", "wayland", {ScreenCopy, Portal, None}},
-    {"WaylandEglPlugin", "wayland-1", "", "", "wayland-egl", {ScreenCopy, Portal, None}},
+    {"X11Session", "", "x11", "", "xcb", {Xcb, Qt}, false},
+    {"X11WithoutSessionType", "", "", "", "xcb", {Xcb, Qt}, false},
+    {"NativeWayland", "wayland-0", "wayland", "", "wayland", {ScreenCopy, Portal, None}, true},
+    {"WaylandEglPlugin", "wayland-1", "", "", "wayland-egl", {ScreenCopy, Portal, None}, true},
     // The X root under XWayland shows no native window: never read it.
-    {"XWaylandByDisplay", "wayland-0", "", "", "xcb", {ScreenCopy, Portal, None}},
-    {"XWaylandBySessionType", "", "Wayland", "", "xcb", {ScreenCopy, Portal, None}},
+    {"XWaylandByDisplay", "wayland-0", "", "", "xcb", {ScreenCopy, Portal, None}, true},
+    {"XWaylandBySessionType", "", "Wayland", "", "xcb", {ScreenCopy, Portal, None}, true},
     // An X server of its own in a Wayland desktop (Xvfb) is read as on X11.
-    {"XvfbInWayland", "wayland-0", "wayland", "", "xcb", {Xcb, Qt}, false},
+    {"XvfbInWayland", "wayland-0", "wayland", "", "xcb", {Xcb, Qt}, false, false},
     // Widget tests on a Wayland desktop keep Qt's own offscreen reader.
-    {"OffscreenInWayland", "wayland-0", "wayland", "", "offscreen", {Xcb, Qt}},
-    {"ForcedPortal", "wayland-0", "wayland", "portal", "wayland", {Portal, None}},
-    {"ForcedPortalCaseAndSpace", "wayland-0", "", " Portal ", "xcb", {Portal, None}},
-    {"ForcedNone", "", "x11", "none", "xcb", {None}},
-    {"ForcedScreenCopy", "wayland-0", "", "screencopy", "wayland", {ScreenCopy, None}},
-    {"ForcedXcbOnWayland", "wayland-0", "wayland", "xcb", "xcb", {Xcb, None}},
-    {"ForcedQt", "", "", "qt", "xcb", {Qt}},
-    {"UnknownForcedIgnored", "", "x11", "dmabuf", "xcb", {Xcb, Qt}},
+    {"OffscreenInWayland", "wayland-0", "wayland", "", "offscreen", {Xcb, Qt}, false},
+    {"ForcedPortal", "wayland-0", "wayland", "portal", "wayland", {Portal, None}, true},
+    {"ForcedPortalCaseAndSpace", "wayland-0", "", " Portal ", "xcb", {Portal, None}, true},
+    {"ForcedNone", "", "x11", "none", "xcb", {None}, false},
+    {"ForcedScreenCopy", "wayland-0", "", "screencopy", "wayland", {ScreenCopy, None}, true},
+    {"ForcedXcbOnWayland", "wayland-0", "wayland", "xcb", "xcb", {Xcb, None}, true},
+    {"ForcedQt", "", "", "qt", "xcb", {Qt}, false},
+    {"UnknownForcedIgnored", "", "x11", "dmabuf", "xcb", {Xcb, Qt}, false},
 };
 INSTANTIATE_TEST_SUITE_P(Environments, SessionChoice, ::testing::ValuesIn(kChoices), rowName<ChoiceCase>);
 
@@ -168,20 +171,22 @@ TEST(WaylandMonitors, LogicalPositionsMapToTheOutputsDevicePixels)
     EXPECT_EQ(wayland::desktop(outs), QRect(0, 0, 3840, 1080));
 }
 
-TEST(WaylandMonitors, LogicalPointerSpeaksDevicePixels)
+TEST(WaylandMonitors, PointerSpeaksDevicePixelsAndCannotWarp)
 {
     platform::FakeScreen screen;
     screen.setMonitors(wayland::monitorsOf({}, std::vector<wayland::Output>{kLeft, kRightScaled}));
     auto inner = std::make_unique<platform::FakePointer>();
     platform::FakePointer* x = inner.get();
-    std::unique_ptr<platform::IPointer> p = platform::session::makeLogicalPointer(std::move(inner), screen);
+    std::unique_ptr<platform::IPointer> p = platform::session::makeWaylandPointer(std::move(inner), true, screen);
+    // X's logical pixels onto the scaled output's device pixels.
     x->pos = QPoint(1920 + 300, 200);
     EXPECT_EQ(p->position(), QPoint(1920 + 600, 400));
     x->pos = QPoint(100, 200);
     EXPECT_EQ(p->position(), QPoint(100, 200));
-    // A warp lands on the logical pixel holding the device pixel.
+    // The compositor moves no pointer for a program.
+    EXPECT_FALSE(p->canWarp());
     p->warp(QPoint(1920 + 601, 401));
-    EXPECT_EQ(x->pos, QPoint(1920 + 300, 200));
+    EXPECT_EQ(x->warpCalls, 0);
     p->hide();
     EXPECT_TRUE(x->hidden());
     EXPECT_TRUE(p->hidden());
