@@ -190,8 +190,10 @@ void FrozenDesktop::open(QImage snapshot)
     pressed_ = false;
     open_ = true;
     Q_EMIT aboutToShow();
+    // Each over its monitor, above all others (full screen on its output where
+    // the compositor places windows).
     for (const Cover& c : covers_)
-        services_.placement.setStayOnTop(c.window, true);
+        services_.placement.showOver(c.window, c.monitor.logical);
     if (options_.takeKeyboard)
         first_.activateWindow();
     keys_ = std::make_unique<Keys>(*this);

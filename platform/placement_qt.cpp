@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "placement_qt.h"
 
+#include "session.h"
 #include "window_place_native.h"
 
 #include <QEvent>
@@ -105,6 +106,38 @@ private:
 };
 
 }  // namespace
+
+WindowSystem WindowSystem::of(const session::Environment& env)
+{
+    if (env.qtPlatform.startsWith(QLatin1String("wayland")))
+        return WindowSystem{false, false, true};
+    if (env.qtPlatform == QLatin1String("xcb") && session::isWaylandSession(env) && env.xwayland)
+        return WindowSystem{false, false, false};
+    return WindowSystem{};
+}
+
+QtPlacement::QtPlacement() : ws_(WindowSystem::of(session::Environment::current())) {}
+
+void QtPlacement::showOver(QWidget* w, const QRect& monitor)
+{
+    if (!ws_.fullScreenCovers) {
+        w->setGeometry(monitor);
+        setStayOnTop(w, true);
+        return;
+    }
+    // The compositor puts a window full screen on the output of the screen it is
+    // on (Qt asks for that output); stacking above others and places mean
+    // nothing here.
+    QScreen* on = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->geometry() == monitor || (!on && s->geometry().contains(monitor.center())))
+            on = s;
+    if (on && w->screen() != on)
+        w->setScreen(on);
+    w->setGeometry(monitor);
+    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
+    w->show();
+}
 
 void QtPlacement::setStayOnTop(QWidget* w, bool onTop, Show show)
 {

@@ -31,6 +31,15 @@ public:
     std::vector<Move> moves;
     bool systemMoveWorks = true;
     int systemMoves = 0;
+    // What the fake window system lets the program do (X11's answers unless a
+    // test says otherwise).
+    bool ownPlaces = true;
+    bool masksShowing = true;
+    struct Cover {
+        const QWidget* widget;
+        QRect monitor;
+    };
+    std::vector<Cover> covers;  // showOver's calls
 
     using IPlacement::setStayOnTop;
     void setStayOnTop(QWidget* w, bool onTop, Show show) override
@@ -59,6 +68,15 @@ public:
     {
         ++systemMoves;
         return systemMoveWorks;
+    }
+    bool placesAreOwn() const override { return ownPlaces; }
+    bool masksShow() const override { return masksShowing; }
+    // As the real one where the program places its windows.
+    void showOver(QWidget* w, const QRect& monitor) override
+    {
+        covers.push_back({w, monitor});
+        w->setGeometry(monitor);
+        setStayOnTop(w, true);
     }
 
 private:

@@ -3,8 +3,12 @@
 // on every side (as a window manager's would be) and are placed exactly.
 #include "placement_qt.h"
 #include "qt_printers.h"
+#include "session.h"
+#include "test_rows.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -14,8 +18,12 @@
 
 using platform::IPlacement;
 using platform::QtPlacement;
+using platform::WindowSystem;
 
 namespace {
+
+using test_rows::operator<<;
+using test_rows::rowName;
 
 class Placement : public ::testing::Test {
 protected:
@@ -139,6 +147,74 @@ TEST_F(Placement, AFramelessWindowIsItsOwnFrame)
     EXPECT_EQ(placement.frameRect(w.get()), QRect(70, 80, 200, 120));
     showAndWait(*w);
     EXPECT_EQ(w->geometry(), QRect(70, 80, 200, 120));
+}
+
+// ---- what the session's window system lets the program do ----
+
+struct WindowSystemCase {
+    const char* name;
+    const char* waylandDisplay;
+    const char* sessionType;
+    const char* qtPlatform;
+    bool xwayland;
+    WindowSystem expected;
+};
+
+class WindowSystems : public ::testing::TestWithParam<WindowSystemCase> {};
+
+TEST_P(WindowSystems, FollowTheSession)
+{
+    const WindowSystemCase& c = GetParam();
+    const platform::session::Environment env{QString::fromLatin1(c.waylandDisplay), QString::fromLatin1(c.sessionType),
+                                             QString(), QString::fromLatin1(c.qtPlatform), c.xwayland};
+    const WindowSystem ws = WindowSystem::of(env);
+    EXPECT_EQ(ws.placesAreOwn, c.expected.placesAreOwn);
+    EXPECT_EQ(ws.masksShow, c.expected.masksShow);
+    EXPECT_EQ(ws.fullScreenCovers, c.expected.fullScreenCovers);
+    const QtPlacement placement(ws);
+    EXPECT_EQ(placement.placesAreOwn(), c.expected.placesAreOwn);
+    EXPECT_EQ(placement.masksShow(), c.expected.masksShow);
+}
+
+constexpr WindowSystem kX11{true, true, false};
+constexpr WindowSystem kXWayland{false, false, false};
+constexpr WindowSystem kNative{false, false, true};
+const WindowSystemCase kWindowSystems[] = {
+    {"X11", "", "x11", "xcb", true, kX11},
+    {"NativeWayland", "wayland-0", "wayland", "wayland", true, kNative},
+    {"WaylandEglPlugin", "wayland-1", "", "wayland-egl", true, kNative},
+    {"XWaylandByDisplay", "wayland-0", "", "xcb", true, kXWayland},
+    {"XWaylandBySessionType", "", "wayland", "xcb", true, kXWayland},
+    // An X server of its own (Xvfb) inside a Wayland desktop is plain X11.
+    {"XvfbInWayland", "wayland-0", "wayland", "xcb", false, kX11},
+    // Widget tests on a Wayland desktop place their windows themselves.
+    {"OffscreenInWayland", "wayland-0", "wayland", "offscreen", true, kX11},
+};
+INSTANTIATE_TEST_SUITE_P(Sessions, WindowSystems, ::testing::ValuesIn(kWindowSystems), rowName<WindowSystemCase>);
+
+TEST_F(Placement, ShowOverPlacesTheWindowOnTheMonitorWhereThePlaceIsTheProgramsOwn)
+{
+    auto w = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    const QRect monitor = QGuiApplication::primaryScreen()->geometry();
+    placement.showOver(w.get(), monitor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(w->geometry(), monitor);
+    EXPECT_TRUE(placement.stayOnTop(w.get()));
+    EXPECT_FALSE(w->isFullScreen());
+}
+
+TEST_F(Placement, ShowOverShowsTheWindowFullScreenOnTheMonitorsScreenWhereTheCompositorPlaces)
+{
+    QtPlacement native(WindowSystem{false, false, true});
+    auto w = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    native.showOver(w.get(), screen->geometry());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_TRUE(w->isFullScreen());
+    EXPECT_EQ(w->screen(), screen);
+    EXPECT_EQ(w->geometry(), screen->geometry());
+    w->hide();
+    EXPECT_FALSE(w->isVisible());
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // TDisplay). Each program keeps its own labels and swatches on top of it.
 //
 // open() lays one borderless window above all others over each monitor, at the
-// monitor's own logical rectangle (so it takes that monitor's scale), showing the
+// monitor's own logical rectangle (so it takes that monitor's scale; on a native
+// Wayland connection full screen on that output: IPlacement::showOver), showing the
 // monitor's part of the one snapshot one image pixel to one device pixel, with no
 // copy of the pixels. The first window is the one the program hands in (its form,
 // kept from one opening to the next); the others are the component's own. On

@@ -52,6 +52,27 @@ public:
     // false where the window system cannot do it; the caller then moves the window
     // itself from the mouse moves.
     virtual bool startSystemMove(QWidget* w) = 0;
+
+    // Whether a window's place is the program's own: the window system keeps a
+    // window where moveFrame puts it, and frameRect tells where the user left it.
+    // False in a Wayland session, natively or through XWayland: the compositor
+    // places windows as it sees fit and tells no program where, so a place read
+    // back there is not one to store over a place kept from before.
+    virtual bool placesAreOwn() const = 0;
+    // Whether QWidget::setMask cuts what a window shows (X11 shapes: the cut-out
+    // shows what lies behind). False where a mask only limits where the window
+    // takes the pointer (Wayland, natively or through XWayland, whose shaped
+    // windows show black in the cut-out): a window with see-through parts is
+    // made translucent there (Qt::WA_TranslucentBackground, before it is first
+    // shown) and paints those parts transparent.
+    virtual bool masksShow() const = 0;
+    // Shows the top-level, frameless window `w` over the whole monitor whose
+    // logical rectangle is `monitor`, above every other window, at that
+    // monitor's scale (Qt's screen there). Where the program places its windows
+    // (X11, XWayland's windows that bypass the window manager), `w` is put on
+    // the rectangle and kept on top; on a native Wayland connection it is shown
+    // full screen on that output. Hiding `w` ends either.
+    virtual void showOver(QWidget* w, const QRect& monitor) = 0;
 };
 
 }  // namespace platform
