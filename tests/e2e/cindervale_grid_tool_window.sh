@@ -23,7 +23,7 @@ echo "ok: no minimise or maximise function ($functions)"
 frame_geometry "$grid"; before="$FX,$FY"
 xdotool windowminimize "$grid"
 back_normal() { mapped "$1" && [[ "$(wm_state "$1")" == Normal ]]; }
-wait_until "the grid back from a minimise ($(wm_state "$grid"))" back_normal "$grid"
+wait_until "the grid back from a minimise (shown, WM_STATE Normal)" back_normal "$grid"
 expect_eq "state after a minimise" "Normal" "$(wm_state "$grid")"
 settle "$grid"
 expect_eq "place after a minimise" "$before" "$FX,$FY"
