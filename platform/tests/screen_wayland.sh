@@ -31,11 +31,6 @@ if [[ -n "${SCREEN_WAYLAND_RUN:-}" ]]; then
   exit $?
 fi
 
-# Sway draws the pointer into the outputs' pixels (the headless outputs have no
-# cursor plane): a move, then the session's hide_cursor hides it.
-wl_move 1 1
-sleep 0.2
-
 rc=0
 echo "== native Wayland"
 wl_run "${native_env[@]}" "$test_bin" || rc=1
