@@ -74,7 +74,8 @@ expect_eq() {
 # --- Waiting. The scripts wait for what they need to see (a window shown or
 # placed, the clipboard taken, a pixel changed, the pointer moved), never for a
 # time: a helper asks every E2E_POLL seconds and fails, naming what it awaited,
-# after E2E_TIMEOUT seconds (15; a slow machine only makes a test slower).
+# after E2E_TIMEOUT seconds (whole seconds, 15 unless set; a slow machine only
+# makes a test slower).
 # Input needs no wait of its own: the X server hands a program its events in
 # the order they were made, so a wait goes where the next step depends on what
 # the program did with them.
