@@ -122,7 +122,10 @@ public:
     // pixels: those of the running application unless a test gives its own. A
     // backend that can ask the window system gives each its exact device
     // rectangle (coords::withDeviceRects); the default computes it from Qt's
-    // rounded logical size, which can be a pixel off.
+    // rounded logical size, which can be a pixel off. On Wayland each monitor
+    // has the compositor's device rectangle and its ratio is the compositor's
+    // scale (buffer width / logical width), which is not Qt's devicePixelRatio
+    // under XWayland (Qt's is 1 there) or at fractional scales (Qt rounds up).
     virtual std::vector<Monitor> monitors() { return coords::liveMonitors(); }
     // The device pixel under a logical position, a mouse event's included.
     QPoint toDevice(QPointF logical) { return coords::toDevice(logical, monitors()); }
