@@ -103,10 +103,14 @@ QString requestScreenshot(int timeoutMs)
     return request.uri;
 }
 
-// Whether the screenshot file at `path` was made for us in a temporary folder.
-bool ours(const QFileInfo& file)
+}  // namespace
+
+PortalScreen::PortalScreen(std::function<std::vector<Monitor>()> monitors) : monitors_(std::move(monitors)) {}
+
+bool PortalScreen::removesAfterReading(const QString& path)
 {
-    if (file.ownerId() != uint(getuid()))
+    const QFileInfo file(path);
+    if (!file.exists() || file.ownerId() != uint(getuid()))
         return false;
     const QString dir = file.canonicalPath();
     QStringList temporary = {QDir(QDir::tempPath()).canonicalPath(), QStringLiteral("/tmp"),
@@ -116,10 +120,6 @@ bool ours(const QFileInfo& file)
         temporary << QDir(runtime).canonicalPath();
     return temporary.contains(dir);
 }
-
-}  // namespace
-
-PortalScreen::PortalScreen(std::function<std::vector<Monitor>()> monitors) : monitors_(std::move(monitors)) {}
 
 bool PortalScreen::available()
 {
@@ -166,8 +166,7 @@ QImage PortalScreen::snapshot()
         }
         reader.read(&shot);
     }
-    const QFileInfo file(path);
-    if (file.exists() && ours(file))
+    if (removesAfterReading(path))
         QFile::remove(path);
     if (shot.isNull())
         return {};
@@ -200,6 +199,11 @@ std::unique_ptr<IScreen> makePortalScreen()
     if (!PortalScreen::available())
         return nullptr;
     return std::make_unique<PortalScreen>(makeWaylandMonitors());
+}
+
+std::thread connectSessionBusAhead()
+{
+    return std::thread([] { QDBusConnection::sessionBus(); });
 }
 
 }  // namespace platform

@@ -10,8 +10,8 @@
 // that leaves the user's input queued (timers and paints still run meanwhile:
 // a caller must not start another snapshot from them), reads the
 // picture at the answer's uri and removes the file when it lies in a temporary
-// folder and is ours (wlroots' portal writes /tmp/out.png each time; a file
-// elsewhere, as a desktop's Pictures folder, is left alone).
+// folder and is ours (removesAfterReading: wlroots' portal writes /tmp/out.png
+// each time; a file elsewhere, as a desktop's Pictures folder, is left alone).
 //
 // The portal's picture is the whole layout: its logical bounding box scaled by
 // one factor (on wlroots, grim's: the largest output scale; an output at a lower
@@ -33,6 +33,11 @@ public:
 
     // Whether the session bus has a desktop portal, running or to be started.
     static bool available();
+    // Whether the portal's picture at `path` is removed once read: a file of
+    // ours right in a temporary folder (/tmp, /var/tmp, Qt's temporary folder,
+    // $XDG_RUNTIME_DIR), as the wlroots portal's /tmp/out.png; one in any
+    // other folder, as a desktop's Pictures, is the user's.
+    static bool removesAfterReading(const QString& path);
 
     ScreenAccess access() const override { return ScreenAccess::Snapshots; }
     std::uint32_t pixel(QPoint p) override;
