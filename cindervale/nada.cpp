@@ -492,6 +492,16 @@ void nada::Command1_Click()
 
 void nada::Command2_Click()
 {
+    if (!services_.screen.canRead()) {
+        // A desktop that lets no program read its screen (a Wayland compositor
+        // with neither screen copies nor a screenshot portal): nothing to freeze,
+        // and no colour is picked.
+        services_.dialogs.message(this, QStringLiteral("Cindervale 2k =)"),
+                                  QStringLiteral("This desktop gives programs no way to read the screen, so no "
+                                                 "color can be picked from it."),
+                                  platform::MessageIcon::Information);
+        return;
+    }
     hide();
     // Let the window system take the window off the screen before the capture,
     // or the frozen image still shows it.

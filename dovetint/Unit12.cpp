@@ -298,6 +298,16 @@ void TDovetint::Disp1Click()
 {
     if (!display_)
         return;
+    if (!services_.screen.canRead()) {
+        // A desktop that lets no program read its screen (a Wayland compositor
+        // with neither screen copies nor a screenshot portal): nothing to
+        // freeze, and no colour is taken.
+        services_.dialogs.message(this, QString::fromLatin1(kProgramTitle),
+                                  QStringLiteral("Этот рабочий стол не даёт программам читать экран: взять цвет с "
+                                                 "экрана нельзя."),
+                                  platform::MessageIcon::Information);
+        return;
+    }
     beforePick_ = Shown{GetColorScreen->text(), Label1->text(), RGBs->fill()};
     display_->Open(SCREEN_SNAPSHOT(services_.screen));
 }

@@ -146,6 +146,45 @@ TEST_F(Picker, ClickBeforeAnyMoveHandsOverTheLastCodeShown)
     EXPECT_EQ(fakes.screen.snapshots, 2);
 }
 
+// A desktop that lets programs read only snapshots (Wayland): the picker
+// freezes one and picks from it as anywhere else.
+TEST_F(Picker, PicksFromTheSnapshotWhereOnlySnapshotsCanBeRead)
+{
+    fakes.screen.readable = platform::ScreenAccess::Snapshots;
+    Pic& p = openPicker();
+    EXPECT_TRUE(p.isVisible());
+    hover(&p, QPoint(350, 250));
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(350, 250));
+    EXPECT_EQ(ui.txtHtml->text(), QStringLiteral("#FF8000"));
+    EXPECT_EQ(fakes.screen.pixelReads, 0);
+    EXPECT_TRUE(fakes.dialogs.shown.empty());
+}
+
+// A desktop that lets no program read its screen: "&Screen" says so once per
+// press and picks nothing; the main window stays, its colour untouched.
+TEST_F(Picker, WhereTheScreenCannotBeReadTheButtonSaysSoAndPicksNothing)
+{
+    fakes.screen.readable = platform::ScreenAccess::None;
+    nada& w = start();
+    w.show();
+    ui.txtHtml->setText(QStringLiteral("#123456"));
+    ui.Command2->click();
+    ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fakes.dialogs.shown[0].kind, QStringLiteral("message"));
+    EXPECT_EQ(fakes.dialogs.shown[0].caption, QStringLiteral("Cindervale 2k =)"));
+    EXPECT_EQ(
+        fakes.dialogs.shown[0].text,
+        QStringLiteral("This desktop gives programs no way to read the screen, so no color can be picked from it."));
+    EXPECT_EQ(fakes.dialogs.shown[0].icon, platform::MessageIcon::Information);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.picker()->isVisible());
+    EXPECT_EQ(fakes.screen.snapshots, 0);
+    EXPECT_EQ(ui.txtHtml->text(), QStringLiteral("#123456"));
+    ui.Command2->click();
+    EXPECT_EQ(fakes.dialogs.shown.size(), 2u);
+    EXPECT_EQ(ui.txtHtml->text(), QStringLiteral("#123456"));
+}
+
 // Qt scaling by 2: the picker covers the screen in logical pixels and reads the
 // device pixel under the pointer.
 TEST_F(Picker, ReadsTheDevicePixelUnderThePointerWhenScaled)

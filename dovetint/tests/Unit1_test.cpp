@@ -381,6 +381,46 @@ TEST_F(Picker, OnAnotherMonitorTheMiniWindowIsShownOverThatMonitorsWindow)
 
 // ---- A close request while picking ----
 
+// A desktop that lets no program read its screen: the screen button says so
+// once per click and takes nothing; the mini window keeps its colour.
+TEST_F(Picker, WhereTheScreenCannotBeReadTheButtonSaysSoAndTakesNothing)
+{
+    fakes.screen.readable = platform::ScreenAccess::None;
+    showMini();
+    typeCode(QStringLiteral("#FF8800"));
+    click(control("Disp1"));
+    ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fakes.dialogs.shown[0].kind, QStringLiteral("message"));
+    EXPECT_EQ(fakes.dialogs.shown[0].caption, QStringLiteral("Dovetint"));
+    EXPECT_EQ(fakes.dialogs.shown[0].text,
+              QStringLiteral("Этот рабочий стол не даёт программам читать экран: взять цвет с экрана нельзя."));
+    EXPECT_EQ(fakes.dialogs.shown[0].icon, platform::MessageIcon::Information);
+    EXPECT_FALSE(display->isVisible());
+    EXPECT_EQ(fakes.screen.snapshots, 0);
+    EXPECT_EQ(code(), "#FF8800");
+    EXPECT_EQ(numbers(), "255 - 136 - 0");
+    EXPECT_EQ(swatch(), rgb(255, 136, 0));
+    click(control("Disp1"));
+    EXPECT_EQ(fakes.dialogs.shown.size(), 2u);
+    EXPECT_EQ(code(), "#FF8800");
+}
+
+// Where only snapshots can be read (Wayland) the picker freezes one and takes
+// the colour off it.
+TEST_F(Picker, PicksFromTheSnapshotWhereOnlySnapshotsCanBeRead)
+{
+    fakes.screen.readable = platform::ScreenAccess::Snapshots;
+    fakes.screen.fill(QRect(0, 0, 1280, 1024), rgb(18, 52, 86));
+    openPicker();
+    moveTo(QPoint(900, 700));
+    EXPECT_EQ(code(), "#123456");
+    click(image());
+    EXPECT_FALSE(display->isVisible());
+    EXPECT_EQ(swatch(), rgb(18, 52, 86));
+    EXPECT_EQ(fakes.screen.pixelReads, 0);
+    EXPECT_TRUE(fakes.dialogs.shown.empty());
+}
+
 TEST_F(Picker, CloseRequestWhilePickingEndsThePickNotTheProgram)
 {
     fakes.screen.fill(QRect(0, 0, 1280, 1024), rgb(18, 52, 86));

@@ -60,7 +60,7 @@ void FakeScreen::fill(const QRect& r, std::uint32_t colour)
 std::uint32_t FakeScreen::pixel(QPoint p)
 {
     ++pixelReads;
-    if (!desktop().contains(p))
+    if (readable != ScreenAccess::Live || !desktop().contains(p))
         return 0;
     return fromQRgb(image.pixel(p - origin)) & 0x00FFFFFFu;
 }
@@ -71,6 +71,8 @@ bool FakeScreen::grab(const QRect& r, QImage& out)
     if (out.size() != r.size() || out.format() != QImage::Format_RGB32)
         out = QImage(r.size(), QImage::Format_RGB32);
     out.fill(Qt::black);
+    if (readable != ScreenAccess::Live)
+        return false;
     const QRect inside = r.intersected(desktop());
     if (!inside.isEmpty()) {
         QPainter p(&out);
@@ -82,6 +84,8 @@ bool FakeScreen::grab(const QRect& r, QImage& out)
 QImage FakeScreen::snapshot()
 {
     ++snapshots;
+    if (readable == ScreenAccess::None)
+        return {};
     return image.copy();
 }
 

@@ -28,6 +28,9 @@ public:
     int pixelReads = 0;
     int grabs = 0;
     int snapshots = 0;
+    // What it can read, as a real backend says: Live by default; Snapshots
+    // gives pixel() 0 and grab() black (false), None also a null snapshot.
+    ScreenAccess readable = ScreenAccess::Live;
 
     // Screen changes as mayHaveChanged() sees them: fill() and markChanged() are
     // the changes (a test that writes `image` directly after the first look calls
@@ -49,6 +52,7 @@ public:
     // 0x00BBGGRR, and marks it changed.
     void fill(const QRect& r, std::uint32_t colour);
 
+    ScreenAccess access() const override { return readable; }
     std::uint32_t pixel(QPoint p) override;
     bool grab(const QRect& r, QImage& out) override;
     QImage snapshot() override;

@@ -45,6 +45,11 @@ wl_release
 wl_expect_line "$right" "press 20 40 1"
 wl_expect_line "$right" "release 220 300 1"
 
+# Relative motion, unaccelerated.
+wl_move 1300 100
+wl_pointer rmove 10.5 -20.25 click
+wl_expect_line "$right" "press 30.5 79.75 1"
+
 wl_move 1400 200
 wl_scroll 3
 wl_expect_line "$right" "wheel 3"
