@@ -167,6 +167,8 @@ _wl_parse_outputs() {
     WL_OUTPUT_S+=("${BASH_REMATCH[5]}")
   done
   WL_OUTPUT_COUNT=$i
+  # The wallpaper tells outputs apart by blue 16·I, below the stripes' 128.
+  ((i <= 7)) || fail "wl_start: at most 7 outputs"
 }
 
 # wl_stripe NAME DX DY: the wallpaper's colour (RRGGBB) at device pixel DX,DY of
