@@ -4,7 +4,7 @@
 // window's close writes them.
 #include "save_loop.h"
 
-#include "window/history_file.h"
+#include "history/history_file.h"
 #include "window/settings.h"
 
 namespace {
