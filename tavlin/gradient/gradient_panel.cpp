@@ -233,7 +233,8 @@ void GradientPanel::Shape6MouseUp()
 
 void GradientPanel::Image5MouseUp()
 {
-    Q_EMIT colourChosen(tavlin::PickScreenPixel(services_));
+    if (const std::optional<Colour> c = tavlin::PickReleasePixel(services_, this))
+        Q_EMIT colourChosen(*c);
 }
 
 void GradientPanel::Button3Click()

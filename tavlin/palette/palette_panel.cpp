@@ -103,8 +103,8 @@ void PalettePanel::ComboBox2Change()
 
 void PalettePanel::Image6MouseUp()
 {
-    if (pick_)
-        pick_(PickScreenPixel(services_));
+    if (const std::optional<Colour> c = PickReleasePixel(services_, this); c && pick_)
+        pick_(*c);
 }
 
 bool PalettePanel::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pick/magnifier.h"
 
+#include "pick/frozen_pick.h"
 #include "pick/magnifier_geometry.h"
 #include "pick/screen_pick.h"
 
@@ -112,14 +113,31 @@ Magnifier::Magnifier(QWidget* form, platform::Services& services, QToolButton* z
     if (pickButton_)
         pickButton_->installEventFilter(this);
     form_->installEventFilter(this);
+    if (!services_.screen.readsLive())
+        frozen_ = std::make_unique<FrozenPick>(*this, form_, services_, zoomButton_, pickButton_, pick_);
 }
 
 Magnifier::~Magnifier()
 {
+    frozen_.reset();
     Timer1->stop();
     if (asleep_)
         services_.screen.setChangeWake({});
     crossCursor(false);
+}
+
+void Magnifier::setCurrentColour(std::function<tavlin::Colour()> current)
+{
+    if (frozen_)
+        frozen_->setCurrentColour(std::move(current));
+}
+
+void Magnifier::showSquare(QImage& square)
+{
+    StretchNearest(square, view_);
+    square.swap(shown_);
+    Image1->setPicture(&view_);
+    Image1->update();
 }
 
 void Magnifier::setZoom(int z)
@@ -357,6 +375,8 @@ bool Magnifier::eventFilter(QObject* watched, QEvent* event)
     const bool pick = watched == pickButton_;
     if (!zoom && !pick)
         return false;
+    if (frozen_)
+        return false;  // clicks, not drags
     switch (t) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: zoom ? ToolButton1MouseDown() : ToolButton21MouseDown(); break;

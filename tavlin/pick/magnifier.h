@@ -26,6 +26,10 @@
 // reports a change under the square (that change is shown at once). A screen
 // that cannot report changes keeps the timer ticking, and a tick whose grab
 // repeats the picture on show leaves the view alone.
+//
+// Where the screen is read in snapshots only (Wayland), or not at all, the
+// buttons pick by clicks over a frozen desktop instead (FrozenPick); the drags
+// above are X11's.
 
 #include "colour/colour.h"
 #include "pick/magnifier_view.h"
@@ -35,6 +39,7 @@
 #include <QImage>
 #include <QObject>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QSlider;
@@ -42,6 +47,8 @@ class QTimer;
 class QToolButton;
 
 namespace tavlin {
+
+class FrozenPick;
 
 class Magnifier : public QObject {
     Q_OBJECT
@@ -75,10 +82,20 @@ public:
     // Whether the timer sleeps while the magnifier is held.
     bool asleep() const { return asleep_; }
 
+    // The clicks' pick where the screen is not read live; nullptr where it is.
+    const FrozenPick* frozenPick() const { return frozen_.get(); }
+    FrozenPick* frozenPick() { return frozen_.get(); }
+    // Where the colour held before a pick is read (for the frozen pick's Escape).
+    void setCurrentColour(std::function<tavlin::Colour()> current);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class FrozenPick;
+    // The frozen pick's square round its pixel, shown enlarged; `square` gets
+    // the buffer of the one shown before.
+    void showSquare(QImage& square);
     void pickScreenPixel();
     void setMarkerSide();
     void crossCursor(bool on);
@@ -116,6 +133,7 @@ private:
     bool changeSeen_ = false;
     bool crossCursor_ = false;
     QObject* nudgeKeys_ = nullptr;  // the arrow keys' filter while a drag is on
+    std::unique_ptr<FrozenPick> frozen_;
 };
 
 }  // namespace tavlin

@@ -1,11 +1,66 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pick/screen_pick.h"
 
+#include "platform/frozen_desktop.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
 namespace tavlin {
 
 Colour PickScreenPixel(const platform::Services& services)
 {
     return services.screen.pixel(services.pointer.position());
+}
+
+std::optional<Colour> OwnWindowPixel(platform::IScreen& screen, QPoint device)
+{
+    const QPointF logical = screen.toLogical(device);
+    const QPoint cell(int(std::floor(logical.x())), int(std::floor(logical.y())));
+    QWidget* window = QApplication::topLevelAt(cell);
+    if (!window || !window->isVisible())
+        return std::nullopt;
+    const QPoint local = window->mapFromGlobal(cell);
+    if (!window->rect().contains(local))
+        return std::nullopt;
+    // The logical pixel as the window paints it, in device pixels: the one of
+    // them under the pointer.
+    const QImage painted = window->grab(QRect(local, QSize(1, 1))).toImage();
+    if (painted.isNull())
+        return std::nullopt;
+    const QPoint inCell = device - screen.toDevice(QPointF(cell));
+    const int x = std::clamp(inCell.x(), 0, painted.width() - 1);
+    const int y = std::clamp(inCell.y(), 0, painted.height() - 1);
+    return platform::fromQRgb(painted.pixel(x, y)) & 0xFFFFFFu;
+}
+
+std::optional<Colour> PickReleasePixel(const platform::Services& services, QWidget* from)
+{
+    platform::IScreen& screen = services.screen;
+    const QPoint device = services.pointer.position();
+    if (screen.readsLive())
+        return screen.pixel(device);
+    if (const std::optional<Colour> own = OwnWindowPixel(screen, device))
+        return own;
+    if (screen.canRead())
+        return platform::frozen::pixelAt(screen.snapshot(), device - screen.desktop().topLeft());
+    SayScreenUnreadable(services, from);
+    return std::nullopt;
+}
+
+QString ScreenUnreadableText()
+{
+    return QStringLiteral("Этот рабочий стол не даёт программам читать экран, поэтому взять цвет с экрана нельзя.");
+}
+
+void SayScreenUnreadable(const platform::Services& services, QWidget* from)
+{
+    QWidget* parent = from ? from->window() : nullptr;
+    services.dialogs.message(parent, parent ? parent->windowTitle() : QString(), ScreenUnreadableText(),
+                             platform::MessageIcon::Information);
 }
 
 }  // namespace tavlin

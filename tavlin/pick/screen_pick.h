@@ -14,8 +14,31 @@
 #include "colour/colour.h"
 #include "platform/services.h"
 
+#include <QString>
+#include <optional>
+
+class QWidget;
+
 namespace tavlin {
 
 Colour PickScreenPixel(const platform::Services& services);
+
+// The pick of a release (on a palette picture, on the gradient strip): the
+// pixel under the pointer wherever it is. Where the screen is read live it is
+// PickScreenPixel. Elsewhere (Wayland) the program's own window under the
+// pointer is read by rendering it, which shows what the user sees there (the
+// picture's pixel, a frame line); off the program's windows, a snapshot of the
+// screen is read where the screen gives them, and where it gives nothing the
+// window of `from` says so (ScreenUnreadableText) and nothing is picked.
+std::optional<Colour> PickReleasePixel(const platform::Services& services, QWidget* from);
+
+// The device pixel `device` of one of the program's own visible windows, read
+// by rendering the window; nothing where no window of the program's lies there.
+std::optional<Colour> OwnWindowPixel(platform::IScreen& screen, QPoint device);
+
+// What a picking button says where the desktop lets no program read the
+// screen, and saying it in a message box over `from`'s window.
+QString ScreenUnreadableText();
+void SayScreenUnreadable(const platform::Services& services, QWidget* from);
 
 }  // namespace tavlin

@@ -82,6 +82,7 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
 
     auto pick = [this](Colour c) { PickColour(c); };
     magnifier_ = new Magnifier(this, services_, ToolButton1, ToolButton21, pick);
+    magnifier_->setCurrentColour([this] { return CurrentColor; });
     GroupBox2 = new PalettePanel(this, services_, pick);
 
     GroupBoxColour = new ColourGroup(this, services_.dialogs);
