@@ -63,7 +63,7 @@ void FrozenPick::start(Tool tool)
     if (!desktop_) {
         first_ = std::make_unique<QWidget>(nullptr, platform::FrozenDesktop::kWindowFlags);
         platform::FrozenDesktop::Options options;
-        options.title = form_->window()->windowTitle();
+        options.title = form_->window()->windowTitle() + QStringLiteral(" — снимок экрана");
         options.takeKeyboard = true;  // Escape and the arrows
         options.nudges = platform::FrozenDesktop::Nudges::CrossHair;
         desktop_ = std::make_unique<platform::FrozenDesktop>(services_, *first_, options);

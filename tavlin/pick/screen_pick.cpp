@@ -53,7 +53,7 @@ std::optional<Colour> PickReleasePixel(const platform::Services& services, QWidg
 
 QString ScreenUnreadableText()
 {
-    return QStringLiteral("Этот рабочий стол не даёт программам читать экран, поэтому взять цвет с экрана нельзя.");
+    return QStringLiteral("Этот рабочий стол не даёт программам читать экран: взять цвет с экрана нельзя.");
 }
 
 void SayScreenUnreadable(const platform::Services& services, QWidget* from)

@@ -40,39 +40,6 @@ Colour colourAt(QPoint p)
     return tavlin::MakeColour(x & 0xFF, y & 0xFF, ((x >> 8) & 15) * 16 + ((y >> 8) & 15));
 }
 
-// The fake desktop as a Wayland session reads it: whole snapshots only (or
-// nothing); single pixels and grabs give black, as the real screens do.
-class WaylandScreen final : public platform::IScreen {
-public:
-    WaylandScreen(platform::FakeScreen& inner, ScreenAccess access) : inner_(inner), access_(access) {}
-    ScreenAccess access() const override { return access_; }
-    std::uint32_t pixel(QPoint) override
-    {
-        ++pixelReads;
-        return 0;
-    }
-    bool grab(const QRect& r, QImage& out) override
-    {
-        ++grabs;
-        out = QImage(r.size(), QImage::Format_RGB32);
-        out.fill(Qt::black);
-        return false;
-    }
-    QImage snapshot() override { return access_ == ScreenAccess::Snapshots ? inner_.snapshot() : QImage(); }
-    QRect geometry() override { return inner_.geometry(); }
-    QRect workArea() override { return inner_.workArea(); }
-    QRect desktop() override { return inner_.desktop(); }
-    std::vector<Monitor> monitors() override { return inner_.monitors(); }
-    using IScreen::grab;
-
-    int pixelReads = 0;
-    int grabs = 0;
-
-private:
-    platform::FakeScreen& inner_;
-    ScreenAccess access_;
-};
-
 // A pointer event at the logical screen position `global`, sent to the
 // window `w` as Qt hands it there.
 void send(QWidget* w, QEvent::Type type, QPointF global, Qt::KeyboardModifiers modifiers = {})
@@ -101,7 +68,7 @@ const Layout kLayouts[] = {
 class WaylandPick : public ::testing::Test {
 protected:
     platform::FakeServices fakes;
-    std::unique_ptr<WaylandScreen> screen;
+    platform::IScreen* screen = &fakes.screen;
     QWidget form;
     QToolButton* zoomButton = new QToolButton(&form);
     QToolButton* pickButton = new QToolButton(&form);
@@ -119,9 +86,9 @@ protected:
                 for (int x = m.device.left(); x <= m.device.right(); ++x)
                     row[x - fakes.screen.origin.x()] = platform::toQRgb(colourAt(QPoint(x, y)));
             }
-        screen = std::make_unique<WaylandScreen>(fakes.screen, access);
+        fakes.screen.readable = access;  // single pixels and grabs read black, as there
         fakes.pointer.warps = false;
-        platform::Services services{*screen, fakes.pointer, fakes.placement, fakes.dialogs, {}};
+        platform::Services services = fakes.services();
         form.setGeometry(20, 30, 420, 300);
         zoomButton->setGeometry(220, 250, 40, 30);
         pickButton->setGeometry(270, 250, 40, 30);
@@ -227,7 +194,7 @@ TEST_P(Click, FreezesTheColourAndViewFollowTheFrozenPixelAndAClickTakesIt)
     EXPECT_TRUE(desktop().snapshot().isNull());
     EXPECT_EQ(picked.back(), colourAt(at));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(screen->pixelReads + screen->grabs, 0) << "nothing read but the snapshot";
+    EXPECT_EQ(fakes.screen.pixelReads + fakes.screen.grabs, 0) << "nothing read but the snapshot";
     EXPECT_EQ(fakes.pointer.warpCalls, 0);
     EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
