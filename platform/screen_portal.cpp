@@ -201,11 +201,6 @@ std::unique_ptr<IScreen> makePortalScreen()
     return std::make_unique<PortalScreen>(makeWaylandMonitors());
 }
 
-std::thread connectSessionBusAhead()
-{
-    return std::thread([] { QDBusConnection::sessionBus(); });
-}
-
 }  // namespace platform
 
 #include "screen_portal.moc"
