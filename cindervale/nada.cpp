@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -43,13 +44,22 @@ void place(QWidget* w, int left, int top, int width, int height)
 QFont sansSerif(int pixels, bool bold)
 {
     // Closest in width to the old bitmap face where fontconfig knows no match.
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-        return true;
+    // This window's fonts name the installed stand-in itself: a family the font
+    // database lacks makes each new size and weight ask fontconfig for its
+    // sorted fallbacks, a walk over every installed face (some 2,600 on a
+    // desktop), to end on the same face. The substitution stays for the other
+    // windows' "MS Sans Serif".
+    static const QString family = [] {
+        const QString wanted = QStringLiteral("MS Sans Serif");
+        const QStringList stand_ins{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+        QFont::insertSubstitutions(wanted, stand_ins);
+        for (const QString& name : QStringList{wanted} + stand_ins) {
+            if (QFontDatabase::hasFamily(name))
+                return name;
+        }
+        return wanted;
     }();
-    Q_UNUSED(substituted);
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
