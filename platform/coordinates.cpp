@@ -72,20 +72,22 @@ std::size_t monitorHolding(std::span<const Monitor> monitors, QPoint p, QRect Mo
 QPoint toDevice(QPointF logical, std::span<const Monitor> monitors)
 {
     const Monitor* m = monitorAt(monitors, logical.x(), logical.y(), false);
-    if (!m || m->ratio == 1.0)
+    if (!m || (m->ratio == 1.0 && m->device.topLeft() == m->logical.topLeft()))
         return QPoint(floorToInt(logical.x()), floorToInt(logical.y()));
     const QPoint o = m->logical.topLeft();
-    return QPoint(o.x() + floorToInt((logical.x() - o.x()) * m->ratio),
-                  o.y() + floorToInt((logical.y() - o.y()) * m->ratio));
+    const QPoint d = m->device.topLeft();
+    return QPoint(d.x() + floorToInt((logical.x() - o.x()) * m->ratio),
+                  d.y() + floorToInt((logical.y() - o.y()) * m->ratio));
 }
 
 QPointF toLogical(QPoint device, std::span<const Monitor> monitors)
 {
     const Monitor* m = monitorAt(monitors, device.x(), device.y(), true);
-    if (!m || m->ratio == 1.0)
+    if (!m || (m->ratio == 1.0 && m->device.topLeft() == m->logical.topLeft()))
         return QPointF(device);
     const QPoint o = m->logical.topLeft();
-    return QPointF(o.x() + (device.x() - o.x()) / m->ratio, o.y() + (device.y() - o.y()) / m->ratio);
+    const QPoint d = m->device.topLeft();
+    return QPointF(o.x() + (device.x() - d.x()) / m->ratio, o.y() + (device.y() - d.y()) / m->ratio);
 }
 
 QRect toLogical(const QRect& device, std::span<const Monitor> monitors)

@@ -204,7 +204,7 @@ QImage WlrScreen::snapshot()
     std::vector<wayland::Pixels> pixels;
     for (const auto& f : frames) {
         wayland::Pixels p;
-        p.device = wayland::deviceRect(f->output);
+        p.device = f->output.device;
         p.bits = static_cast<const uchar*>(f->data);
         p.stride = qsizetype(f->stride);
         p.size = f->size;

@@ -4,16 +4,36 @@
 #include "mapped_image.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace platform::wayland {
 
+void placeDevices(std::span<Output> outputs)
+{
+    for (Output& o : outputs)
+        o.device = QRect(o.logical.topLeft(), o.buffer);
+    bool overlap = false;
+    for (std::size_t i = 0; i < outputs.size() && !overlap; ++i)
+        for (std::size_t j = i + 1; j < outputs.size() && !overlap; ++j)
+            overlap = outputs[i].device.intersects(outputs[j].device);
+    if (!overlap)
+        return;
+    double scale = 1.0;
+    for (const Output& o : outputs)
+        if (o.logical.width() > 0)
+            scale = std::max(scale, double(o.buffer.width()) / o.logical.width());
+    for (Output& o : outputs)
+        o.device =
+            QRect(QPoint(int(std::lround(o.logical.x() * scale)), int(std::lround(o.logical.y() * scale))), o.buffer);
+}
+
 QRect desktop(std::span<const Output> outputs)
 {
     QRect r;
     for (const Output& o : outputs)
-        r = r.united(deviceRect(o));
+        r = r.united(o.device);
     return r;
 }
 
@@ -22,7 +42,7 @@ std::vector<Monitor> monitorsOf(std::span<const Monitor> qt, std::span<const Out
     std::vector<Monitor> out;
     const auto monitorOf = [](const QRect& logical, const Output& o) {
         const double ratio = o.logical.width() > 0 ? double(o.buffer.width()) / o.logical.width() : 1.0;
-        return Monitor{logical, ratio, deviceRect(o)};
+        return Monitor{logical, ratio, o.device};
     };
     if (qt.empty()) {
         for (const Output& o : outputs)

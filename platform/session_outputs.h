@@ -6,15 +6,20 @@
 //
 // Device space: the compositor lays its outputs out in logical pixels; each
 // output shows its own buffer of physical pixels (logical size times its scale).
-// An output's device rectangle starts at its logical top-left corner and has its
-// buffer's size: at scale 1 the device pixels are the logical ones, at scale 2 an
-// output at logical (1920, 0) of 960 x 540 is the device rectangle (1920, 0) of
-// 1920 x 1080. This is coords' rule (o + (p - o) * ratio, coordinates.h) with
-// the ratio the compositor's scale, exact also where Qt's own ratio is not
-// (XWayland, where Qt sees every output at ratio 1; fractional scales, which Qt
-// rounds up). A layout where a scaled output lies left of or above another one
-// within its buffer's reach gives device rectangles that overlap; there the
-// later output of the compositor's list is the one seen in the overlap.
+// An output's device rectangle has its buffer's size and starts at its logical
+// top-left corner: at scale 1 the device pixels are the logical ones, at scale 2
+// an output at logical (1920, 0) of 960 x 540 is the device rectangle (1920, 0)
+// of 1920 x 1080. Within an output this is coords' rule (o + (p - o) * ratio,
+// coordinates.h) with the ratio the compositor's scale, exact also where Qt's
+// own ratio is not (XWayland, where Qt sees every output at ratio 1; fractional
+// scales, which Qt rounds up). A layout where those rectangles would overlap (a
+// scaled output left of or above another one within its buffer's reach, as a
+// laptop at scale 2 left of a monitor at scale 1, or two outputs at scale 2 side
+// by side) has every device rectangle start at its logical corner times the
+// layout's largest scale instead (the layout's own picture at that scale, as
+// grim and the portal take it), an output at a lower scale leaving black beside
+// it; coords then map a point p of the output at logical corner o and device
+// corner d to d + (p - o) * ratio.
 
 #include "platform/coordinates.h"
 
@@ -33,15 +38,13 @@ struct Output {
     QRect logical;  // position and size in the layout (xdg-output)
     QSize buffer;  // its pixels as shown: the mode's size, turned with the output
     int transform = 0;  // wl_output's transform of the buffer (0: none)
+    QRect device;  // where it lies in device pixels (placeDevices)
 
     bool operator==(const Output&) const = default;
 };
 
-// Where the output lies in device pixels.
-inline QRect deviceRect(const Output& o)
-{
-    return QRect(o.logical.topLeft(), o.buffer);
-}
+// Sets every output's device rectangle, by the rule above.
+void placeDevices(std::span<Output> outputs);
 
 // The bounds of every output's device rectangle.
 QRect desktop(std::span<const Output> outputs);
@@ -60,7 +63,7 @@ enum class PixelFormat { Xrgb8888, Argb8888, Xbgr8888, Abgr8888 };
 
 // One output's captured pixels.
 struct Pixels {
-    QRect device;  // where they go (deviceRect of the output)
+    QRect device;  // where they go (the output's device rectangle)
     const uchar* bits = nullptr;  // the buffer's first row
     qsizetype stride = 0;  // bytes from one row to the next
     QSize size;  // the buffer's width and height (device's size turned back when transform is 90 or 270)

@@ -265,6 +265,7 @@ std::vector<wayland::Output> WaylandConnection::outputs() const
             o->placed ? QRect(o->position, o->logicalSize) : QRect(QPoint(0, 0), w.buffer / std::max(o->scale, 1));
         out.push_back(w);
     }
+    wayland::placeDevices(out);
     return out;
 }
 

@@ -3,8 +3,9 @@
 # Runs screen_wayland_test (the Wayland screen backends) in the headless Wayland
 # session of tests/e2e/wayland.sh ($E2E_WAYLAND), with the outputs the program
 # names: natively, under XWayland, and natively with the first output turned
-# each way (against grim's picture of the layout). Exits 77 (skipped) where the
-# session cannot run.
+# each way (against grim's picture of the layout); then the scaled output moved
+# to the left of the other, natively and under XWayland. Exits 77 (skipped)
+# where the session cannot run.
 #   screen_wayland.sh TEST_PROGRAM
 set -euo pipefail
 
@@ -16,13 +17,19 @@ source "${E2E_WAYLAND:?the session library, tests/e2e/wayland.sh}"
 wl_start --outputs "${SCREEN_WAYLAND_OUTPUTS:-$("$test_bin" --outputs)}"
 
 # Qt's Wayland plugin leaks at exit (screen_wayland_lsan.supp); naming it takes
-# the full unwinder.
-supp="$WL_STATE/lsan.supp"
-cat "$(dirname "$(readlink -f "$0")")/screen_wayland_lsan.supp" > "$supp"
+# the full unwinder. The suppressions go in the session's folder, which the
+# session's programs see (write them again for each session).
+lib_supp="$(dirname "$(readlink -f "$0")")/screen_wayland_lsan.supp"
 shared=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<< "${LSAN_OPTIONS:-}")
-if [[ -n "$shared" && -r "$shared" ]]; then cat "$shared" >> "$supp"; fi
-native_env=(LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0")
+native_env=()
+write_suppressions() {
+  local supp="$WL_STATE/lsan.supp"
+  cat "$lib_supp" > "$supp"
+  if [[ -n "$shared" && -r "$shared" ]]; then cat "$shared" >> "$supp"; fi
+  native_env=(LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0")
+}
+write_suppressions
 
 if [[ -n "${SCREEN_WAYLAND_RUN:-}" ]]; then
   # For looking round the session by hand (benchmarks too): a command of its
@@ -55,4 +62,14 @@ for turn in 90 180 270 flipped flipped-90 flipped-180 flipped-270; do
   wl_run "${native_env[@]}" SCREEN_WAYLAND_GRIM="$WL_STATE/grim.png" \
     "$test_bin" --gtest_filter='WaylandScreenCopy.TurnedOutputMatchesGrim' || rc=1
 done
+
+# The scaled output left of the other: their device rectangles moved apart.
+wl_stop
+export SCREEN_WAYLAND_LAYOUT=apart
+wl_start --outputs "$("$test_bin" --outputs)"
+write_suppressions
+echo "== native Wayland, the scaled output on the left"
+wl_run "${native_env[@]}" "$test_bin" || rc=1
+echo "== XWayland, the scaled output on the left"
+wl_run_x "$test_bin" || rc=1
 exit $rc

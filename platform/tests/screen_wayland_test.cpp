@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Wayland screen backends against a real compositor: the headless sway of
-// tests/e2e/wayland.sh with two outputs, the second at scale 2 and taller, each
+// tests/e2e/wayland.sh with two outputs, one at scale 2 and taller, each
 // showing the session's wallpaper of known device pixels (screen_wayland.sh
-// starts it with the outputs this program names: --outputs).
+// starts it with the outputs this program names: --outputs), the scaled one
+// right of the other or (SCREEN_WAYLAND_LAYOUT=apart) left of it.
 //
 // Run natively (QT_QPA_PLATFORM=wayland) and under XWayland (xcb): the
 // snapshots, the monitors and the device pixels must be the same both ways.
@@ -36,14 +37,36 @@ struct OutputSpec {
     QPoint logical;  // position in the layout
     QSize mode;  // pixels
     int scale;
+    QPoint device;  // where its device rectangle starts
 };
 
-// The second output is taller than the first: the desktop has a gap below the
-// first. Sway numbers its headless outputs in order of creation.
-const OutputSpec kOutputs[] = {
-    {"HEADLESS-1", QPoint(0, 0), QSize(640, 480), 1},
-    {"HEADLESS-2", QPoint(640, 0), QSize(800, 600), 2},
+struct Layout {
+    OutputSpec outputs[2];
+    QRect gap;  // device pixels on no output, inside the desktop
 };
+
+// Sway numbers its headless outputs in order of creation.
+// The scaled output right of the other, and taller: each output's device
+// rectangle at its logical corner, a gap below the first.
+const Layout kSideBySide = {{{"HEADLESS-1", QPoint(0, 0), QSize(640, 480), 1, QPoint(0, 0)},
+                             {"HEADLESS-2", QPoint(640, 0), QSize(800, 600), 2, QPoint(640, 0)}},
+                            QRect(QPoint(0, 480), QPoint(639, 599))};
+// The scaled output left of the other (a laptop beside a monitor): at their
+// logical corners they would overlap, so the layout at scale 2 places them.
+const Layout kApart = {{{"HEADLESS-1", QPoint(0, 0), QSize(800, 600), 2, QPoint(0, 0)},
+                        {"HEADLESS-2", QPoint(400, 0), QSize(640, 480), 1, QPoint(800, 0)}},
+                       QRect(QPoint(800, 480), QPoint(1439, 599))};
+
+// SCREEN_WAYLAND_LAYOUT=apart chooses the second.
+const Layout& layout()
+{
+    static const Layout& chosen =
+        qEnvironmentVariable("SCREEN_WAYLAND_LAYOUT") == QLatin1String("apart") ? kApart : kSideBySide;
+    return chosen;
+}
+
+const OutputSpec* const kOutputs = layout().outputs;
+constexpr int kOutputCount = 2;
 
 // The session's wallpaper (wl_stripe of tests/e2e/wayland.sh): a 256 x 256 tile
 // from the output's top-left, one image pixel to one device pixel; red the
@@ -58,7 +81,8 @@ QRgb wallpaperPixel(int x, int y, int output)
 QByteArray outputsSpec()
 {
     QByteArray spec;
-    for (const OutputSpec& o : kOutputs) {
+    for (int i = 0; i < kOutputCount; ++i) {
+        const OutputSpec& o = kOutputs[i];
         if (!spec.isEmpty())
             spec += ',';
         spec += QStringLiteral("%1x%2+%3+%4@%5")
@@ -74,7 +98,13 @@ QByteArray outputsSpec()
 
 QRect deviceRect(int output)
 {
-    return QRect(kOutputs[output].logical, kOutputs[output].mode);
+    return QRect(kOutputs[output].device, kOutputs[output].mode);
+}
+
+// The output at the largest scale, which the portal's picture has one for one.
+int scaledOutput()
+{
+    return kOutputs[0].scale >= kOutputs[1].scale ? 0 : 1;
 }
 
 QRect logicalRect(int output)
@@ -114,16 +144,15 @@ bool exact(QRgb want, QRgb got, int, int)
 
 void expectGapBlack(const QImage& shot)
 {
-    // Below the first output, beside the taller second one.
-    const QRect gap(QPoint(0, 480), QPoint(639, 599));
+    const QRect gap = layout().gap;
     for (const QPoint p : {gap.topLeft(), gap.center(), gap.bottomRight()})
         EXPECT_EQ(shot.pixel(p), qRgb(0, 0, 0)) << "gap pixel " << p.x() << ", " << p.y();
 }
 
 void expectMonitors(const std::vector<Monitor>& monitors)
 {
-    ASSERT_EQ(monitors.size(), std::size(kOutputs));
-    for (int i = 0; i < int(std::size(kOutputs)); ++i) {
+    ASSERT_EQ(monitors.size(), std::size_t(kOutputCount));
+    for (int i = 0; i < kOutputCount; ++i) {
         // Qt's order need not be sway's: find the monitor by its corner.
         const auto it = std::find_if(monitors.begin(), monitors.end(),
                                      [&](const Monitor& m) { return m.logical.topLeft() == kOutputs[i].logical; });
@@ -164,22 +193,27 @@ TEST(WaylandScreenCopy, MonitorsHaveTheCompositorsDeviceRects)
     expectMonitors(monitors);
     // Natively Qt's screen has the output's logical rectangle; under XWayland
     // as well (sway does not scale X), at ratio 1 where the compositor's is 2.
+    const int scaled = scaledOutput();
+    const OutputSpec& big = kOutputs[scaled];
+    const OutputSpec& plain = kOutputs[1 - scaled];
     bool found = false;
     for (QScreen* s : QGuiApplication::screens()) {
-        if (s->geometry().topLeft() != kOutputs[1].logical)
+        if (s->geometry().topLeft() != big.logical)
             continue;
         found = true;
-        EXPECT_EQ(s->geometry(), logicalRect(1));
+        EXPECT_EQ(s->geometry(), logicalRect(scaled));
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             EXPECT_EQ(s->devicePixelRatio(), 1.0);
         }
     }
     EXPECT_TRUE(found) << "Qt sees the scaled output";
-    // A logical position (a mouse event's, X's pointer under XWayland) is the
-    // device pixel o + (p - o) * scale on the scaled output.
-    EXPECT_EQ(screen->toDevice(QPointF(640 + 100.5, 50.25)), QPoint(640 + 201, 100));
-    EXPECT_EQ(screen->toDevice(QPointF(100.5, 50.25)), QPoint(100, 50));
-    EXPECT_EQ(screen->toLogical(QPoint(640 + 201, 100)), QPointF(640 + 100.5, 50));
+    // A logical position (a mouse event's, X's pointer under XWayland) on the
+    // output at logical corner o and device corner d is the device pixel
+    // d + (p - o) * scale.
+    EXPECT_EQ(screen->toDevice(QPointF(big.logical) + QPointF(100.5, 50.25)), big.device + QPoint(201, 100));
+    EXPECT_EQ(screen->toLogical(big.device + QPoint(201, 100)), QPointF(big.logical) + QPointF(100.5, 50));
+    EXPECT_EQ(screen->toDevice(QPointF(plain.logical) + QPointF(100.5, 50.25)), plain.device + QPoint(100, 50));
+    EXPECT_EQ(screen->toLogical(plain.device + QPoint(100, 50)), QPointF(plain.logical) + QPointF(100, 50));
     EXPECT_EQ(screen->geometry(), monitors.front().device);
 }
 
@@ -223,12 +257,12 @@ TEST(WaylandPortal, SnapshotMapsTheLayoutShotOntoDevicePixels)
     }
     ASSERT_EQ(shot.size(), expectedDesktop().size());
     // The output at the shot's scale (the largest) comes one for one.
-    EXPECT_EQ(wrongPixels(shot, 1, exact), 0);
+    EXPECT_EQ(wrongPixels(shot, scaledOutput(), exact), 0);
     // The one at scale 1 was enlarged twice in the shot, with a filter that
     // mixes in a little of the next pixel: each device pixel sampled at its
     // centre keeps its own column's stripe (blue 128 off its neighbours'), and
     // red and green within one step (but where the tile wraps round).
-    EXPECT_EQ(wrongPixels(shot, 0,
+    EXPECT_EQ(wrongPixels(shot, 1 - scaledOutput(),
                           [](QRgb want, QRgb got, int x, int y) {
                               const bool wraps = (x & 255) == 255 || (y & 255) == 255;
                               return std::abs(qBlue(got) - qBlue(want)) < 64 &&

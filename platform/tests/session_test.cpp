@@ -89,7 +89,77 @@ TEST(SessionChoice, UnreadableScreenReadsNothing)
 
 wayland::Output output(const char* name, QRect logical, QSize buffer, int transform = 0)
 {
-    return wayland::Output{QString::fromLatin1(name), logical, buffer, transform};
+    return wayland::Output{QString::fromLatin1(name), logical, buffer, transform, QRect()};
+}
+
+// The outputs with their device rectangles, as the connection gives them.
+std::vector<wayland::Output> placed(std::vector<wayland::Output> outs)
+{
+    wayland::placeDevices(outs);
+    return outs;
+}
+
+struct PlaceCase {
+    const char* name;
+    std::vector<wayland::Output> outputs;
+    std::vector<QRect> devices;
+};
+
+class WaylandDevices : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(WaylandDevices, LieAtTheLogicalCornersUnlessTheyWouldOverlap)
+{
+    const PlaceCase& c = GetParam();
+    const std::vector<wayland::Output> outs = placed(c.outputs);
+    std::vector<QRect> got;
+    for (const wayland::Output& o : outs)
+        got.push_back(o.device);
+    EXPECT_EQ(got, c.devices);
+}
+
+const PlaceCase kPlaceCases[] = {
+    // The scaled output right of the other: at its logical corner.
+    {"ScaledRightOfUnscaled",
+     {output("A", QRect(0, 0, 1920, 1080), QSize(1920, 1080)),
+      output("B", QRect(1920, 0, 960, 540), QSize(1920, 1080))},
+     {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}},
+    // A laptop at scale 2 left of a monitor: at its corner it would cover half
+    // the monitor; the layout at scale 2 instead.
+    {"ScaledLeftOfUnscaled",
+     {output("L", QRect(0, 0, 1280, 800), QSize(2560, 1600)),
+      output("M", QRect(1280, 0, 1920, 1080), QSize(1920, 1080))},
+     {QRect(0, 0, 2560, 1600), QRect(2560, 0, 1920, 1080)}},
+    {"TwoScaledSideBySide",
+     {output("A", QRect(0, 0, 960, 540), QSize(1920, 1080)), output("B", QRect(960, 0, 960, 540), QSize(1920, 1080))},
+     {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}},
+    {"ScaledAboveUnscaled",
+     {output("A", QRect(0, 0, 960, 540), QSize(1920, 1080)), output("B", QRect(0, 540, 1920, 1080), QSize(1920, 1080))},
+     {QRect(0, 0, 1920, 1080), QRect(0, 1080, 1920, 1080)}},
+    {"ScaledAtANegativeCorner",
+     {output("A", QRect(-960, 0, 960, 540), QSize(1920, 1080)),
+      output("B", QRect(0, 0, 1920, 1080), QSize(1920, 1080))},
+     {QRect(-1920, 0, 1920, 1080), QRect(0, 0, 1920, 1080)}},
+    {"FractionalLeftOfUnscaled",
+     {output("F", QRect(0, 0, 1280, 720), QSize(1920, 1080)),
+      output("M", QRect(1280, 0, 1920, 1080), QSize(1920, 1080))},
+     {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}},
+};
+INSTANTIATE_TEST_SUITE_P(Layouts, WaylandDevices, ::testing::ValuesIn(kPlaceCases), rowName<PlaceCase>);
+
+TEST(WaylandDevices, PointsMapOntoTheOutputsMovedApart)
+{
+    // The laptop layout: each output's logical pixels onto its own device
+    // pixels, and back.
+    const std::vector<Monitor> m =
+        wayland::monitorsOf({}, placed({output("L", QRect(0, 0, 1280, 800), QSize(2560, 1600)),
+                                        output("M", QRect(1280, 0, 1920, 1080), QSize(1920, 1080))}));
+    EXPECT_EQ(platform::coords::toDevice(QPointF(640.5, 400.25), m), QPoint(1281, 800));
+    EXPECT_EQ(platform::coords::toDevice(QPointF(1279.75, 0), m), QPoint(2559, 0));
+    EXPECT_EQ(platform::coords::toDevice(QPointF(1280 + 100, 50), m), QPoint(2560 + 100, 50));
+    EXPECT_EQ(platform::coords::toLogical(QPoint(2560 + 100, 50), m), QPointF(1380, 50));
+    EXPECT_EQ(platform::coords::toLogical(QPoint(1281, 801), m), QPointF(640.5, 400.5));
+    EXPECT_EQ(platform::coords::toLogical(QRect(2560, 0, 10, 10), m), QRect(1280, 0, 10, 10));
+    EXPECT_EQ(platform::coords::desktop(m), QRect(0, 0, 4480, 1600));
 }
 
 struct MonitorCase {
@@ -104,7 +174,7 @@ class WaylandMonitors : public ::testing::TestWithParam<MonitorCase> {};
 TEST_P(WaylandMonitors, TakeTheOutputAtTheirCorner)
 {
     const MonitorCase& c = GetParam();
-    EXPECT_EQ(wayland::monitorsOf(c.qt, c.outputs), c.expected);
+    EXPECT_EQ(wayland::monitorsOf(c.qt, placed(c.outputs)), c.expected);
 }
 
 const wayland::Output kLeft = output("L", QRect(0, 0, 1920, 1080), QSize(1920, 1080));
@@ -161,7 +231,7 @@ TEST(WaylandMonitors, LogicalPositionsMapToTheOutputsDevicePixels)
     // pixel o + (p - o) * 2, and back.
     const std::vector<Monitor> qt = {Monitor::scaled(QRect(0, 0, 1920, 1080), 1.0),
                                      Monitor::scaled(QRect(1920, 0, 960, 540), 1.0)};
-    const std::vector<wayland::Output> outs = {kLeft, kRightScaled};
+    const std::vector<wayland::Output> outs = placed({kLeft, kRightScaled});
     const std::vector<Monitor> m = wayland::monitorsOf(qt, outs);
     EXPECT_EQ(platform::coords::toDevice(QPointF(1920 + 100, 50), m), QPoint(1920 + 200, 100));
     EXPECT_EQ(platform::coords::toDevice(QPointF(1920 + 959.75, 539.5), m), QPoint(1920 + 1919, 1079));
@@ -174,7 +244,7 @@ TEST(WaylandMonitors, LogicalPositionsMapToTheOutputsDevicePixels)
 TEST(WaylandMonitors, PointerSpeaksDevicePixelsAndCannotWarp)
 {
     platform::FakeScreen screen;
-    screen.setMonitors(wayland::monitorsOf({}, std::vector<wayland::Output>{kLeft, kRightScaled}));
+    screen.setMonitors(wayland::monitorsOf({}, placed({kLeft, kRightScaled})));
     auto inner = std::make_unique<platform::FakePointer>();
     platform::FakePointer* x = inner.get();
     std::unique_ptr<platform::IPointer> p = platform::session::makeWaylandPointer(std::move(inner), true, screen);

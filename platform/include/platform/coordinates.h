@@ -11,7 +11,10 @@
 // Qt keeps each monitor's top-left corner where the window system has it and
 // scales the rest: a monitor whose device rectangle is (ox, oy, w, h) at ratio k
 // is (ox, oy, w / k, h / k) in logical pixels, and a point p maps to
-// o + (p - o) * k. A point on no monitor is mapped by the nearest one.
+// o + (p - o) * k. A point on no monitor is mapped by the nearest one. Where a
+// monitor's device corner d is not its logical corner o (a Wayland layout whose
+// scaled outputs would overlap in device pixels, session_outputs.h), p maps to
+// d + (p - o) * k.
 
 #include <QPoint>
 #include <QPointF>
