@@ -147,7 +147,13 @@ bool PortalScreen::grab(const QRect& r, QImage& out)
 
 QImage PortalScreen::snapshot()
 {
+    // A timer or paint of the caller's that asks again while the answer is
+    // awaited gets nothing rather than a second request inside the first.
+    if (waiting_)
+        return {};
+    waiting_ = true;
     const QString uri = requestScreenshot(kTimeoutMs);
+    waiting_ = false;
     const QUrl url(uri);
     if (uri.isEmpty() || !url.isLocalFile())
         return {};

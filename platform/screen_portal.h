@@ -7,8 +7,8 @@
 // Only snapshots (ScreenAccess::Snapshots): pixel() gives 0 and grab() black and
 // false. snapshot() asks the portal for a screenshot and waits for its answer
 // (the Request's Response signal) for kTimeoutMs at most in a local event loop
-// that leaves the user's input queued (timers and paints still run meanwhile:
-// a caller must not start another snapshot from them), reads the
+// that leaves the user's input queued (timers and paints still run meanwhile;
+// a snapshot asked from them gets a null image), reads the
 // picture at the answer's uri and removes the file when it lies in a temporary
 // folder and is ours (removesAfterReading: wlroots' portal writes /tmp/out.png
 // each time; a file elsewhere, as a desktop's Pictures folder, is left alone).
@@ -54,6 +54,7 @@ public:
 
 private:
     std::function<std::vector<Monitor>()> monitors_;
+    bool waiting_ = false;  // for the portal's answer
 };
 
 }  // namespace platform

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -272,6 +273,18 @@ TEST(WaylandPortal, SnapshotMapsTheLayoutShotOntoDevicePixels)
               0);
     expectGapBlack(shot);
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/out.png"))) << "the portal's file is removed once read";
+
+    // A timer that fires while the answer is awaited and asks again gets
+    // nothing; the first snapshot still comes.
+    bool asked = false;
+    QImage nested(1, 1, QImage::Format_RGB32);
+    QTimer::singleShot(0, [&] {
+        asked = true;
+        nested = screen->snapshot();
+    });
+    EXPECT_EQ(screen->snapshot().size(), expectedDesktop().size());
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(nested.isNull());
 }
 
 TEST(WaylandSession, StartUpChoosesTheReaderOnce)
