@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <cmath>
 
@@ -38,6 +39,20 @@ QString fromLatin1(const std::string& s)
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// `picture` with its exact fuchsia pixels transparent.
+QImage keyedTransparent(const QImage& picture)
+{
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = ToQColor(kFuchsia).rgb();
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (line[x] == key)
+                line[x] = 0;
+    }
+    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 }  // namespace
 
 TDovetint::TDovetint(platform::Services services)
@@ -49,7 +64,13 @@ TDovetint::TDovetint(platform::Services services)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ToQColor(0xB3938E));
     setPalette(pal);
-    setAutoFillBackground(true);
+    // Where a window's mask cuts nothing of what it shows, the see-through
+    // pixels are transparent ones of a translucent window (set before the
+    // window exists), and nothing fills its background under the skin.
+    translucent_ = !services_.placement.masksShow();
+    if (translucent_)
+        setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(!translucent_);
     buildControls();
     connectHandlers();
     FormCreate();
@@ -63,7 +84,9 @@ void TDovetint::buildControls()
         w->setObjectName(QString::fromLatin1(name));
         return w;
     };
-    Image1 = named(new Image(this, QRect(0, 0, 115, 105), skin::MiniBackground()), "Image1");
+    Image1 = named(new Image(this, QRect(0, 0, 115, 105),
+                             translucent_ ? keyedTransparent(skin::MiniBackground()) : skin::MiniBackground()),
+                   "Image1");
     Dial1 = named(new TMImage(this, QRect(4, 56, 106, 22), skin::MiniDial(false)), "Dial1");
     Disp1 = named(new TMImage(this, QRect(4, 79, 106, 22), skin::MiniDisp(false)), "Disp1");
     Min1 = named(new TMImage(this, QRect(77, 0, 16, 14), skin::MiniMin(false)), "Min1");
@@ -97,6 +120,8 @@ void TDovetint::buildControls()
     GetColorScreen->installEventFilter(this);
 
     RGBs = named(new Shape(this, QRect(64, 37, 46, 19), 0x704349), "RGBs");  // red 73, green 67, blue 112
+    if (translucent_)
+        RGBs->installEventFilter(this);  // a fuchsia fill paints transparent
 
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     N1 = PopupMenu1->addAction(QStringLiteral("Отмена"));
@@ -352,11 +377,22 @@ void TDovetint::N3Click()
 
 void TDovetint::refreshMask()
 {
-    // The window as it paints, mask or not, at one pixel per logical pixel.
-    QPixmap shot(size());
-    shot.fill(Qt::black);
+    // The window as it paints, mask or not, at one pixel per logical pixel: cut
+    // where it shows fuchsia, or nothing (a translucent window's transparent
+    // pixels).
+    QImage shot(size(), QImage::Format_ARGB32);
+    shot.fill(Qt::transparent);
     render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-    setMask(shot.createMaskFromColor(ToQColor(kFuchsia), Qt::MaskInColor));
+    const QRgb key = ToQColor(kFuchsia).rgb();
+    if (translucent_) {
+        for (int y = 0; y < shot.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(shot.scanLine(y));
+            for (int x = 0; x < shot.width(); ++x)
+                if (qAlpha(line[x]) == 0)
+                    line[x] = key;
+        }
+    }
+    setMask(QPixmap::fromImage(shot).createMaskFromColor(ToQColor(kFuchsia), Qt::MaskInColor));
 }
 
 void TDovetint::setVisible(bool visible)
@@ -387,6 +423,19 @@ void TDovetint::closeEvent(QCloseEvent* e)
 
 bool TDovetint::eventFilter(QObject* watched, QEvent* e)
 {
+    // On a translucent window a fuchsia swatch is see-through inside its pen.
+    if (watched == RGBs && e->type() == QEvent::Paint && (RGBs->fill() & 0x00FFFFFFu) == kFuchsia) {
+        QPainter p(RGBs);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(RGBs->rect(), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (RGBs->hasPen()) {
+            p.setPen(Qt::black);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(0, 0, RGBs->width() - 1, RGBs->height() - 1);
+        }
+        return true;
+    }
     // The code box's menu items answer their shortcuts before the box's own
     // undo, copy and paste do.
     if (watched == GetColorScreen && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {

@@ -8,7 +8,10 @@
 //
 // Every pixel of the window in exact fuchsia (0x00FF00FF), of the skin or of
 // the swatch, shows what lies behind it: the window is cut to the rest (a
-// window shape, so clicks there reach what lies behind too).
+// window shape, so clicks there reach what lies behind too). Where a shape
+// does not cut what a window shows (Wayland, natively or through XWayland:
+// IPlacement::masksShow), the window is translucent as well and paints those
+// pixels transparent; the shape still lets the clicks through.
 //
 // Centred on the primary monitor the first time it is shown; not above other
 // windows, but shown over the picker while it is up. Closing it ends the
@@ -123,6 +126,9 @@ private:
 
     bool placed_ = false;
     bool swatchSeeThrough_ = false;
+    // Translucent, its fuchsia painted transparent (where a mask alone shows
+    // nothing through).
+    bool translucent_ = false;
     // What the window showed when the picker opened.
     struct Shown {
         QString code;

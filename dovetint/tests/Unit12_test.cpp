@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -288,6 +289,54 @@ TEST_F(MiniWindow, FuchsiaShowsWhatLiesBehindTheWindow)
     EXPECT_TRUE(mini.mask().contains(QPoint(30, 46)));  // the code box
     typeCode(QStringLiteral("#FE00FF"));
     EXPECT_TRUE(mini.mask().contains(QPoint(80, 46)));
+}
+
+// Where a mask cuts nothing of what a window shows (Wayland), the window is
+// translucent and its fuchsia pixels are transparent ones; the mask still lets
+// the clicks there through.
+TEST_F(MiniWindow, WhereMasksShowNothingFuchsiaPaintsTransparent)
+{
+    fakes.placement.masksShowing = false;
+    TDovetint see(services);
+    EXPECT_TRUE(see.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_FALSE(see.autoFillBackground());
+    EXPECT_TRUE(mini.autoFillBackground());  // made where masks show
+    EXPECT_FALSE(mini.testAttribute(Qt::WA_TranslucentBackground));
+
+    const auto painted = [&see] {
+        QImage shot(see.size(), QImage::Format_ARGB32);
+        shot.fill(Qt::transparent);
+        see.render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return shot;
+    };
+    QImage shot = painted();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(114, 0), QPoint(0, 104), QPoint(114, 104)}) {
+        EXPECT_EQ(qAlpha(shot.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        EXPECT_FALSE(see.mask().contains(corner)) << corner.x() << "," << corner.y();
+    }
+    for (const QPoint inside : {QPoint(57, 5), QPoint(6, 6), QPoint(57, 100), QPoint(80, 46)}) {
+        EXPECT_EQ(qAlpha(shot.pixel(inside)), 255) << inside.x() << "," << inside.y();
+        EXPECT_TRUE(see.mask().contains(inside)) << inside.x() << "," << inside.y();
+    }
+    // No fuchsia is left to be seen anywhere.
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ASSERT_NE(shot.pixel(x, y), 0xFFFF00FFu) << x << "," << y;
+
+    // A fuchsia swatch is see-through inside its black pen, and opaque again
+    // with another colour.
+    auto* box = see.findChild<QLineEdit*>(QStringLiteral("GetColorScreen"));
+    box->setText(QStringLiteral("#FF00FF"));
+    shot = painted();
+    EXPECT_EQ(qAlpha(shot.pixel(80, 46)), 0);
+    EXPECT_EQ(qAlpha(shot.pixel(65, 38)), 0);
+    EXPECT_EQ(shot.pixel(64, 37), 0xFF000000u);
+    EXPECT_FALSE(see.mask().contains(QPoint(80, 46)));
+    EXPECT_TRUE(see.mask().contains(QPoint(64, 37)));
+    box->setText(QStringLiteral("#FE00FF"));
+    shot = painted();
+    EXPECT_EQ(shot.pixel(80, 46), 0xFFFE00FFu);
+    EXPECT_TRUE(see.mask().contains(QPoint(80, 46)));
 }
 
 TEST_F(MiniWindow, SkinHoldsFuchsiaOnlyOutsideItsCorners)
