@@ -5,6 +5,7 @@
 
 #include <Qt>
 #include <algorithm>
+#include <utility>
 
 namespace platform::frozen {
 
@@ -48,6 +49,91 @@ QPoint nudged(QPoint from, QPoint step, const QRect& desktop)
         return to;
     return QPoint(std::clamp(to.x(), desktop.left(), desktop.right()),
                   std::clamp(to.y(), desktop.top(), desktop.bottom()));
+}
+
+namespace {
+
+// The longest run of opaque pixels in a row: its start and length.
+std::pair<int, int> longestOpaqueRun(const QRgb* line, int width)
+{
+    int best = 0, bestLength = 0;
+    for (int x = 0; x < width;) {
+        if (qAlpha(line[x]) != 255) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        while (end < width && qAlpha(line[end]) == 255)
+            ++end;
+        if (end - x > bestLength) {
+            best = x;
+            bestLength = end - x;
+        }
+        x = end;
+    }
+    return {best, bestLength};
+}
+
+}  // namespace
+
+std::optional<QPoint> findPicture(const QImage& snapshot, const QImage& picture)
+{
+    if (snapshot.isNull() || picture.isNull() || picture.width() > snapshot.width() ||
+        picture.height() > snapshot.height())
+        return std::nullopt;
+    const QImage shot =
+        snapshot.format() == QImage::Format_RGB32 ? snapshot : snapshot.convertToFormat(QImage::Format_RGB32);
+    const QImage pic = picture.convertToFormat(QImage::Format_ARGB32);
+    const int w = pic.width();
+    const int h = pic.height();
+    // The rows of the snapshot are searched for an opaque run of one row of
+    // the picture: the first from the top that is opaque over three quarters
+    // of its width (a window's caption, which changes least), else the row
+    // with the longest run.
+    int row = -1, runStart = 0, runLength = 0, opaque = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pic.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            opaque += qAlpha(line[x]) == 255;
+        const auto [start, length] = longestOpaqueRun(line, w);
+        if (row < 0 || (runLength * 4 < w * 3 && length > runLength)) {
+            row = y;
+            runStart = start;
+            runLength = length;
+        }
+    }
+    if (runLength == 0)
+        return std::nullopt;
+    // Some pixels may differ (a blinking caret, a button lit or put out since
+    // the snapshot): up to a quarter of the opaque ones.
+    const int allowed = opaque / 4;
+    const auto matches = [&](int left, int top) {
+        int wrong = 0;
+        for (int y = 0; y < h; ++y) {
+            const auto* p = reinterpret_cast<const QRgb*>(pic.constScanLine(y));
+            const auto* s = reinterpret_cast<const QRgb*>(shot.constScanLine(top + y)) + left;
+            for (int x = 0; x < w; ++x)
+                if (qAlpha(p[x]) == 255 && ((p[x] ^ s[x]) & 0xFFFFFFu) != 0 && ++wrong > allowed)
+                    return false;
+        }
+        return true;
+    };
+    const auto* ref = reinterpret_cast<const QRgb*>(pic.constScanLine(row)) + runStart;
+    const QRgb first = ref[0] & 0xFFFFFFu;
+    for (int top = 0; top + h <= shot.height(); ++top) {
+        const auto* s = reinterpret_cast<const QRgb*>(shot.constScanLine(top + row)) + runStart;
+        for (int left = 0; left + w <= shot.width(); ++left) {
+            const QRgb* at = s + left;
+            if ((*at & 0xFFFFFFu) != first)
+                continue;
+            int i = 1;
+            while (i < runLength && ((at[i] ^ ref[i]) & 0xFFFFFFu) == 0)
+                ++i;
+            if (i == runLength && matches(left, top))
+                return QPoint(left, top);
+        }
+    }
+    return std::nullopt;
 }
 
 CrossHair crossHairAt(QPoint p)

@@ -52,10 +52,11 @@ private:
 // stands; the pointer goes through it.
 class FrozenDesktop::Kept final : public QWidget {
 public:
-    Kept(QWidget* frozenWindow, QWidget* kept) : QWidget(frozenWindow), kept_(kept)
+    // `place`: the kept window's logical rectangle.
+    Kept(QWidget* frozenWindow, QWidget* kept, const QRect& place) : QWidget(frozenWindow), kept_(kept)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(QRect(kept->geometry().topLeft() - frozenWindow->geometry().topLeft(), kept->size()));
+        setGeometry(place.translated(-frozenWindow->geometry().topLeft()));
         refresh();
         show();
         raise();
@@ -197,6 +198,7 @@ void FrozenDesktop::open(QImage snapshot)
     if (options_.takeKeyboard)
         first_.activateWindow();
     keys_ = std::make_unique<Keys>(*this);
+    findKept();
     showKept();
 }
 
@@ -223,9 +225,31 @@ void FrozenDesktop::showKept()
     dropKept();
     if (!open_ || !kept_ || !kept_->isVisible() || kept_->isMinimized())
         return;
+    QRect place = kept_->geometry();
+    if (keptFound_)
+        place.moveTopLeft(*keptFound_);
     for (const Cover& c : covers_)
-        if (c.window->geometry().intersects(kept_->geometry()))
-            keptShown_.emplace_back(new Kept(c.window, kept_));
+        if (c.window->geometry().intersects(place))
+            keptShown_.emplace_back(new Kept(c.window, kept_, place));
+}
+
+// Where the compositor places windows it does not tell a program where (Qt has
+// every Wayland toplevel at 0, 0); the snapshot shows the kept window there.
+void FrozenDesktop::findKept()
+{
+    keptFound_.reset();
+    if (services_.placement.placesAreOwn() || !kept_ || !kept_->isVisible() || kept_->isMinimized() ||
+        snapshot_.isNull())
+        return;
+    const qreal ratio = kept_->devicePixelRatioF();
+    QImage picture(kept_->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    kept_->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (const std::optional<QPoint> at = frozen::findPicture(snapshot_, picture)) {
+        const QPointF logical = services_.screen.toLogical(origin_ + *at);
+        keptFound_ = QPoint(int(std::lround(logical.x())), int(std::lround(logical.y())));
+    }
 }
 
 void FrozenDesktop::dropKept()

@@ -132,10 +132,18 @@ void QtPlacement::showOver(QWidget* w, const QRect& monitor)
     for (QScreen* s : QGuiApplication::screens())
         if (s->geometry() == monitor || (!on && s->geometry().contains(monitor.center())))
             on = s;
-    if (on && w->screen() != on)
+    if (on)
         w->setScreen(on);
     w->setGeometry(monitor);
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
+    // Told to its native window before it is mapped, at every showing: one made
+    // anew after the last hiding let its native window go knows neither.
+    w->winId();
+    if (QWindow* win = w->windowHandle()) {
+        if (on)
+            win->setScreen(on);
+        win->setWindowStates(Qt::WindowFullScreen);
+    }
     w->show();
 }
 

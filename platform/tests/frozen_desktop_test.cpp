@@ -19,6 +19,39 @@ namespace {
 using test_rows::operator<<;
 using test_rows::rowName;
 
+// ---- Finding a window in the snapshot ----
+
+TEST(FindPicture, FindsTheWindowWhereTheSnapshotShowsItAFewPixelsMayDiffer)
+{
+    QImage shot(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            shot.setPixel(x, y, qRgb((x * 7 + y) % 256, (y * 3) % 256, (x ^ y) % 256));
+    // A window of 40 x 30 with its corners see-through, taken from (123, 77).
+    QImage window = shot.copy(123, 77, 40, 30).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 29), QPoint(39, 29)})
+        window.setPixel(corner, 0);
+    // On the screen its corners show something else.
+    shot.setPixel(123, 77, qRgb(1, 2, 3));
+    EXPECT_EQ(frozen::findPicture(shot, window), QPoint(123, 77));
+    // A button lit since: some pixels differ.
+    for (int y = 5; y < 15; ++y)
+        for (int x = 10; x < 30; ++x)
+            window.setPixel(x, y, qRgb(0, 0, 0));
+    EXPECT_EQ(frozen::findPicture(shot, window), QPoint(123, 77));
+    // Too many differ: not there.
+    for (int y = 2; y < 28; ++y)
+        for (int x = 4; x < 36; ++x)
+            window.setPixel(x, y, qRgb(0, 0, 0));
+    EXPECT_EQ(frozen::findPicture(shot, window), std::nullopt);
+    // Nothing opaque, a picture larger than the snapshot, no snapshot.
+    QImage clear(10, 10, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    EXPECT_EQ(frozen::findPicture(shot, clear), std::nullopt);
+    EXPECT_EQ(frozen::findPicture(shot.copy(0, 0, 20, 20), window), std::nullopt);
+    EXPECT_EQ(frozen::findPicture(QImage(), window), std::nullopt);
+}
+
 // ---- Which monitor holds a pixel ----
 
 // A the primary, B right of it and lower, C left of and above A (negative

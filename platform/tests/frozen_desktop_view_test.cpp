@@ -574,6 +574,34 @@ TEST_F(FrozenTwo, AKeptWindowIsShownLiveOverTheFrozenWindowsItLiesOverAndThePoin
     EXPECT_TRUE(desktop->keptShown().empty());
 }
 
+// Where the window system does not tell where it put a window (Qt has every
+// Wayland toplevel at 0, 0), the kept window is shown where the snapshot shows it.
+TEST_F(FrozenTwo, WherePlacesAreNotTheProgramsTheKeptWindowIsShownWhereTheSnapshotHasIt)
+{
+    fakes.placement.ownPlaces = false;
+    Swatch swatch;
+    swatch.move(140, 50);  // where Qt has it: over A and B
+    swatch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&swatch));
+    // Where the screen shows it: on B alone, its hole showing the desktop.
+    fakes.screen.fill(QRect(320, 100, 200, 40), 0x000000FFu);
+    fakes.screen.fill(QRect(510, 120, 5, 5), 0x00123456u);
+    make();
+    desktop->keepShown(&swatch);
+    open();
+    const std::vector<QWidget*> kept = desktop->keptShown();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->window(), desktop->windows()[1]);
+    EXPECT_EQ(kept[0]->geometry(), QRect(QPoint(320, 100) - B.logical.topLeft(), QSize(200, 40)));
+    desktop->close();
+
+    // Not on the screen: where Qt has it.
+    fakes.screen.fill(QRect(320, 100, 200, 40), 0x00808080u);
+    open();
+    ASSERT_EQ(desktop->keptShown().size(), 2u);
+    EXPECT_EQ(desktop->keptShown()[1]->geometry(), QRect(QPoint(140, 50) - B.logical.topLeft(), QSize(200, 40)));
+}
+
 // ---- Real monitors at their own scales ----
 
 // Qt's own monitors as platform/tests/frozen_screens.json lays them out on the

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace platform::frozen {
 
@@ -39,6 +40,17 @@ QPoint nudgeStep(int key, bool shift);
 // Where a nudge by `step` from device pixel `from` lands: kept on `desktop`
 // (an empty desktop keeps nothing).
 QPoint nudged(QPoint from, QPoint step, const QRect& desktop);
+
+// Where `picture` (a window as it paints, in any format Qt converts; its
+// pixels that are not fully opaque match anything) stands in `snapshot`: the
+// image pixel of its top-left corner, for a window whose place the window
+// system does not tell (a Wayland toplevel) but which the snapshot shows. One
+// row of opaque pixels (the first opaque over three quarters of the width, a
+// caption) matches exactly; of the others up to a quarter may differ (a
+// blinking caret, a button lit since); the rest match exactly. The first match in reading order; nothing where no place
+// matches, or for a picture without opaque pixels. About linear in the
+// snapshot's size for windows of varied pixels.
+std::optional<QPoint> findPicture(const QImage& snapshot, const QImage& picture);
 
 // The cross-hair drawn at device pixel `p` where the pointer cannot be moved:
 // four arms, in device pixels, that leave the pixel itself and a ring round it

@@ -173,6 +173,7 @@ private:
     void paintView(View& v, const QRect& exposed);
     void showKept();
     void dropKept();
+    void findKept();
 
     Services services_;
     QWidget& first_;
@@ -190,6 +191,9 @@ private:
     QPointer<QWidget> kept_;
     std::vector<QPointer<Kept>> keptShown_;  // while open
     bool keptRefreshQueued_ = false;
+    // The kept window's logical top-left as the snapshot shows it, where the
+    // window system does not tell its place (found at open).
+    std::optional<QPoint> keptFound_;
 };
 
 }  // namespace platform
