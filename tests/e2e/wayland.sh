@@ -386,6 +386,12 @@ wl_start() {
   )
   WL_SHARED=()
   [[ -n "${E2E_TMP:-}" ]] && wl_share "$E2E_TMP"
+  # The programs and scripts under test, where the checkout or the build lies
+  # under /tmp (a clone made there, as CI may): the session's /tmp is its own.
+  local d
+  for d in "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)" "${BIN_DIR:+$(dirname "$BIN_DIR")}"; do
+    if [[ -n "$d" && -d "$d" ]]; then wl_share "$d"; fi
+  done
 
   # One virtual pointer for the whole session, fed line by line.
   mkfifo "$WL_STATE/vpointer.in" "$WL_STATE/vpointer.out"
