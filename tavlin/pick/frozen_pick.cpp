@@ -6,6 +6,7 @@
 #include "pick/screen_pick.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <cstring>
@@ -83,8 +84,12 @@ void FrozenPick::start(Tool tool)
     magnifier_.crossCursor(true);
     QCoreApplication::instance()->installEventFilter(this);
     // The main window stays in sight over the frozen desktop: its view and its
-    // colour follow the pick.
-    desktop_->keepShown(form_->window());
+    // colour follow the pick. Not natively on Wayland, where no program knows
+    // where its windows stand: the copy would be drawn where Qt supposes the
+    // window, over pixels it does not cover (the frozen image shows the window
+    // as it was, where it really stands).
+    const bool placeKnown = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    desktop_->keepShown(placeKnown ? form_->window() : nullptr);
     desktop_->open(std::move(snapshot));
 }
 
