@@ -21,10 +21,10 @@ const QString kKey = QStringLiteral("Software\\kvt\\Cindervale2k");
 class RegistryFile : public ::testing::Test {
 protected:
     testsupport::TempFolder dir;
-    const QString name = QStringLiteral("kvt/test.reg");
-    QString path() const { return dir.filePath(name); }
-    void writeFile(const QByteArray& bytes) { ASSERT_TRUE(dir.write(name, bytes)); }
-    QByteArray readFile() const { return dir.read(name); }
+    const QString fileName = QStringLiteral("kvt/test.reg");
+    QString path() const { return dir.filePath(fileName); }
+    void writeFile(const QByteArray& bytes) { ASSERT_TRUE(dir.write(fileName, bytes)); }
+    QByteArray readFile() const { return dir.read(fileName); }
     QString read(const QString& name, const QString& def = QStringLiteral("DEF"))
     {
         FileRegistry reg(path());

@@ -340,7 +340,7 @@ TEST_P(XcbScreenOnX, AgreesWithQtsOwnGrab)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, XcbScreenOnX, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "SharedMemory" : "GetImageOnly"; });
+                         [](const auto& row) { return row.param ? "SharedMemory" : "GetImageOnly"; });
 
 // The desktop of every monitor, with windows across each monitor's corners, so
 // that their parts off every monitor (between monitors, off the root) must read
@@ -459,7 +459,7 @@ TEST_P(DesktopOnX, SnapshotCoversTheDesktop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Monitors, DesktopOnX, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Xinerama" : "RandR"; });
+                         [](const auto& row) { return row.param ? "Xinerama" : "RandR"; });
 
 // The pointer on the screen's own connection, in device pixels whatever Qt's scaling.
 TEST(XcbPointerOnX, AWarpedPixelReadsBackExactly)
@@ -657,7 +657,7 @@ TEST_P(ChangesOnX, AWakeComesFromTheLoopForAChangeAndNotForAStillScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Watch, ChangesOnX, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "WithoutDamage" : "Damage"; });
+                         [](const auto& row) { return row.param ? "WithoutDamage" : "Damage"; });
 
 TEST(XcbScreenNoServer, AnUnreachableDisplayIsNotOkAndReadsBlack)
 {
