@@ -9,7 +9,7 @@ suite_install_missing
 
 build="$here/build/test"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DSUITE_TESTS=ON -DSUITE_SANITIZERS=ON -DSUITE_BENCH=ON >/dev/null
+  -DSUITE_TESTS=ON -DSUITE_SANITIZERS=ON -DSUITE_BENCH=ON -DSUITE_WERROR=ON >/dev/null
 cmake --build "$build"
 cd "$build"
 # Unit and widget tests in parallel; then the end-to-end groups, one X server

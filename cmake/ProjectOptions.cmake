@@ -8,6 +8,10 @@ target_compile_options(project_options INTERFACE
   # no fast-math, no host-specific instruction sets.
   -ffp-contract=off -fno-fast-math)
 target_compile_definitions(project_options INTERFACE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+# The test build (test.sh) lets no warning through.
+if(SUITE_WERROR)
+  target_compile_options(project_options INTERFACE -Werror)
+endif()
 
 if(SUITE_SANITIZERS)
   target_compile_options(project_options INTERFACE
