@@ -28,6 +28,19 @@ namespace tavlin {
 
 namespace {
 
+// The ruler's settings as it stands, but its place the stored one where the
+// window system places windows itself (a Wayland compositor): a place it chose
+// is not one the user gave.
+RulerSettings rulerToSave(const TFormRuler& ruler, const RulerSettings& stored, const platform::IPlacement& placement)
+{
+    RulerSettings r = ruler.rulerSettings();
+    if (!placement.placesAreOwn()) {
+        r.top = stored.top;
+        r.left = stored.left;
+    }
+    return r;
+}
+
 // Group captions are bold; what the groups hold keeps the window's font.
 void boldCaption(QGroupBox* group, const QFont& normal)
 {
@@ -231,11 +244,15 @@ bool TForm1::FormClose()
     s.RL = mixer.sliders[0], s.GL = mixer.sliders[1], s.BL = mixer.sliders[2];
     s.RR = mixer.sliders[3], s.GR = mixer.sliders[4], s.BR = mixer.sliders[5];
     s.top = ToolButton23->isChecked();
-    const QRect frame = services_.placement.frameRect(this);
-    s.formTop = frame.top();
-    s.formLeft = frame.left();
+    if (services_.placement.placesAreOwn()) {
+        // Where the compositor places windows, the place read back is its own
+        // choice: the stored one stays.
+        const QRect frame = services_.placement.frameRect(this);
+        s.formTop = frame.top();
+        s.formLeft = frame.left();
+    }
     if (ruler_)
-        s.ruler = ruler_->rulerSettings();
+        s.ruler = rulerToSave(*ruler_, s.ruler, services_.placement);
     QString failure;
     return saved(store_.save(s, &failure), failure);
 }
@@ -318,7 +335,7 @@ void TForm1::ToolButton28Click()
         ruler_->show();
     } else {
         QString failure;
-        saved(store_.saveRuler(ruler_->rulerSettings(), &failure), failure);
+        saved(store_.saveRuler(rulerToSave(*ruler_, store_.loadRuler(), services_.placement), &failure), failure);
         ruler_->hide();
     }
 }

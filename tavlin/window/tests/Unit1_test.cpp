@@ -492,6 +492,29 @@ TEST_F(TForm1Frame, RulerSwitchReadsAndWritesItsBounds)
     EXPECT_EQ(ruler->rulerSettings(), (tavlin::RulerSettings{250, 300, 220, 400, false}));
 }
 
+// Where the compositor places windows (Wayland), a place read back is its
+// choice, not the user's: the stored places of the main window and the ruler
+// stay as they were; the ruler's size and the rest are saved as ever.
+TEST_F(TForm1Frame, WherePlacesAreNotTheProgramsTheStoredPlacesStay)
+{
+    fakes.placement.ownPlaces = false;
+    writeIni("[Form]\nTop=120\nLeft=300\n[Ruler]\nTop=40\nLeft=50\nHeight=200\nWidth=200\nAlways=1\n");
+    TForm1& f = start();
+    dragTo(0, 0);  // where the compositor put it
+    ToolButton28->click();
+    ruler->move(0, 0);
+    ruler->resize(400, 220);
+    ToolButton28->click();
+    EXPECT_TRUE(readIni().contains("[Ruler]\nTop=40\nLeft=50\nHeight=220\nWidth=400\nAlways=1\n"))
+        << readIni().constData();
+    ToolButton28->click();
+    ruler->move(10, 10);
+    ASSERT_TRUE(f.FormClose());
+    const QByteArray ini = readIni();
+    EXPECT_TRUE(ini.contains("[Form]\nTop=120\nLeft=300\n")) << ini.constData();
+    EXPECT_TRUE(ini.contains("[Ruler]\nTop=40\nLeft=50\nHeight=220\nWidth=400\n")) << ini.constData();
+}
+
 TEST_F(TForm1Frame, RulerStoredOffTheScreenComesBackWithItsTopScaleOnIt)
 {
     writeIni("[Ruler]\nTop=-3000\nLeft=5000\nHeight=300\nWidth=400\n");
