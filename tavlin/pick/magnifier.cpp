@@ -230,12 +230,19 @@ void Magnifier::ToolButton1MouseMove()
 {
     if (!ZoomActive)
         return;
-    pickScreenPixel();
+    // The colour follows at the view's pace: the next look takes the pixel under
+    // the pointer from its grab, so a tick paints the view and the colour once,
+    // with no read of its own. Asleep, that look is now.
+    pickDue_ = true;
     wake();
 }
 
 void Magnifier::ToolButton1MouseUp()
 {
+    if (pickDue_) {
+        pickDue_ = false;
+        pickScreenPixel();  // the last move's colour, which no tick took yet
+    }
     ZoomActive = false;
     Timer1->stop();
     if (asleep_)
@@ -273,13 +280,24 @@ void Magnifier::Timer1Timer()
     }
     if (form_->window()->isMinimized())
         return;
-    const QRect source = CaptureRect(services_.pointer.position(), Image1->size(), zoom());
+    const QPoint pointer = services_.pointer.position();
+    const QRect source = CaptureRect(pointer, Image1->size(), zoom());
     const bool moved = source != source_;
     source_ = source;
+    const bool changed = refreshView(source);
+    if (pickDue_) {
+        // The view's picture is the square as it is now, the pointer's pixel in it.
+        pickDue_ = false;
+        const QPoint at = pointer - source.topLeft();
+        if (pick_ && shown_.rect().contains(at))
+            pick_(platform::fromQRgb(shown_.pixel(at)) & 0x00FFFFFFu);
+        else
+            pickScreenPixel();
+    }
     // Held still over a still square: sleep until a move, a nudge, a zoom change
     // or a change on the screen, which the screen reports only while the view
     // sleeps (awake, the ticks ask). A screen that cannot report keeps the ticks.
-    if (!refreshView(source) && !moved && services_.screen.setChangeWake([this] { screenMayHaveChanged(); })) {
+    if (!changed && !moved && services_.screen.setChangeWake([this] { screenMayHaveChanged(); })) {
         Timer1->stop();
         asleep_ = true;
     }

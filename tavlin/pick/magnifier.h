@@ -131,6 +131,7 @@ private:
     QRect source_;  // the last tick's capture rectangle
     bool asleep_ = false;
     bool changeSeen_ = false;
+    bool pickDue_ = false;  // moved since the last pick: the next look picks
     bool crossCursor_ = false;
     QObject* nudgeKeys_ = nullptr;  // the arrow keys' filter while a drag is on
     std::unique_ptr<FrozenPick> frozen_;

@@ -127,15 +127,21 @@ TEST_P(Drag, PressMoveReleaseAnywhere)
     EXPECT_EQ(Timer1->interval(), 10);
     EXPECT_TRUE(picked.empty()) << "a press alone picks nothing";
 
-    // Moves far outside the window: the pixel under the pointer each time.
+    // Moves far outside the window: the pixel under the pointer each time, the
+    // eyedropper's at the move, the magnifier's at its next look, taken from
+    // that look's grab with no read of its own.
     const QPoint points[] = {{1000, 20}, {3, 1020}};
-    for (QPoint p : points) {
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        const QPoint p = points[i];
         fakes.pointer.pos = p;
         QTest::mouseMove(b, b->mapFromGlobal(p));
-        ASSERT_FALSE(picked.empty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picked.size() == i + 1; }, 1000)) << i;
         EXPECT_EQ(picked.back(), patternAt(p.x(), p.y()));
     }
     EXPECT_EQ(picked.size(), 2u);
+    if (c.timer) {
+        EXPECT_EQ(fakes.screen.pixelReads, 0) << "the magnifier's colour comes from its grabs";
+    }
 
     QTest::mouseRelease(b, c.button, {}, QPoint(-500, 700));
     EXPECT_FALSE(active());

@@ -121,6 +121,8 @@ TEST_P(Picks, EveryToolTakesTheDevicePixelUnderThePointer)
         picked.clear();
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseMove(b, eventPoint(b, at));
+        // The magnifier's colour follows at its next look.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !picked.empty(); }, 1000));
         ASSERT_EQ(picked.size(), 1u) << (b == zoomButton ? "magnifier" : "eyedropper");
         EXPECT_EQ(picked.back(), want) << (b == zoomButton ? "magnifier" : "eyedropper");
         // An arrow key away and back: the neighbour, then the pixel again.
