@@ -65,7 +65,10 @@ void FrozenPick::start(Tool tool)
         first_ = std::make_unique<QWidget>(nullptr, platform::FrozenDesktop::kWindowFlags);
         platform::FrozenDesktop::Options options;
         options.title = form_->window()->windowTitle() + QStringLiteral(" — снимок экрана");
-        options.takeKeyboard = true;  // Escape and the arrows
+        // The keyboard stays with the main window: the arrows and Escape are
+        // caught wherever in the program the keys go (through Xwayland sway
+        // hands the keyboard straight back to the main window anyway).
+        options.takeKeyboard = false;
         options.nudges = platform::FrozenDesktop::Nudges::CrossHair;
         desktop_ = std::make_unique<platform::FrozenDesktop>(services_, *first_, options);
         connect(desktop_.get(), &platform::FrozenDesktop::moved, this, &FrozenPick::follow);
@@ -145,11 +148,14 @@ bool FrozenPick::eventFilter(QObject* watched, QEvent* event)
         cancel();
         return false;
     }
+    // The arrows are the frozen desktop's; Escape gives up; no other key reaches
+    // the controls while the pick is open.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         cancel();
         return true;
     }
-    return false;
+    return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+           event->type() == QEvent::ShortcutOverride;
 }
 
 }  // namespace tavlin

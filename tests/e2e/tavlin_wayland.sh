@@ -5,9 +5,9 @@
 # desktop over both outputs, the click after it takes the stripe under the
 # pointer, on the output at scale 1 and on the one at scale 2, exact to the
 # device pixel (through Xwayland, where the pointer is read in X's pixels, to
-# the top-left device pixel of the X pixel); natively an arrow key moves the
-# pick one device pixel, and Escape brings back the colour held before. Read
-# back through the copy button and the clipboard (natively wl-paste). The place
+# the top-left device pixel of the X pixel); an arrow key moves the pick one
+# device pixel, and Escape brings back the colour held before. Read back
+# through the copy button and the clipboard (natively wl-paste). The place
 # kept in tavlin.ini is the same after each run (the compositor chose where the
 # window stood). Exits 77 where the session cannot run.
 set -euo pipefail
@@ -167,14 +167,18 @@ keys() {
   wl_key -k Down
   wl_pointer click left
   unfrozen
-  expect_eq "$spawn: arrows, scale 2" "$(stripe HEADLESS-2 502 302)" "$(copied_code)"
+  # From the pixel the pointer picks (through Xwayland its X pixel's top-left
+  # one), one device pixel right and down: natively 502,302, through Xwayland
+  # 501,301, both off the X pixels' corners.
+  nudged="#$(wl_stripe HEADLESS-2 $(($(stripe_x HEADLESS-2 501) + 1)) $(($(stripe_x HEADLESS-2 301) + 1)))"
+  expect_eq "$spawn: arrows, scale 2" "$nudged" "$(copied_code)"
 
   # Escape gives up: the colour held before comes back.
   freeze ZOOM
   settle_at HEADLESS-1 1101 901
   wl_key -k Escape
   unfrozen
-  expect_eq "$spawn: Escape" "$(stripe HEADLESS-2 502 302)" "$(copied_code)"
+  expect_eq "$spawn: Escape" "$nudged" "$(copied_code)"
 }
 
 # run_tavlin MODE: Tavlin natively (wl_spawn) or through Xwayland (wl_spawn_x).
@@ -209,10 +213,7 @@ run_tavlin() {
   pick ZOOM HEADLESS-2 777 555
   expect_eq "$spawn: magnifier, scale 2" "$(stripe HEADLESS-2 777 555)" "$(copied_code)"
 
-  # Keys: natively only. Through Xwayland no key reaches the program while the
-  # frozen windows (X windows that bypass the window manager) are up, not even
-  # one sent to X itself (xdotool).
-  if [[ $MODE == native ]]; then keys; fi
+  keys
 
   # Closed by the compositor: the settings are written, the place kept.
   wl_swaymsg "[title=\"^$TITLE\$\"] kill" >/dev/null
