@@ -14,6 +14,7 @@
 #include "test_rows.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -270,6 +271,26 @@ TEST_F(WaylandPick, TheMarkerAndTheViewAreTheMagnifiersAtItsZoom)
     EXPECT_EQ(platform::fromQRgb(view.pixel(95 + 3, 95 + 3)) & 0xFFFFFFu, colourAt(QPoint(3, 5)))
         << "the pixel under the pointer inside the marker";
     EXPECT_EQ(view.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST_F(WaylandPick, WhileOpenTheKeysReachNoControlAndTheArrowsWorkWhereverTheKeyboardIs)
+{
+    make(ScreenAccess::Snapshots, kLayouts[0].monitors);
+    auto* edit = new QLineEdit(&form);
+    edit->show();
+    edit->setFocus();
+    QTest::mouseClick(pickButton, Qt::LeftButton);
+    ASSERT_TRUE(frozen().isOpen());
+    moveTo(QPoint(900, 700));
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    QTest::keyClick(edit, Qt::Key_Right);  // to the form's control: a nudge all the same
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(desktop().crossHair(), std::optional<QPoint>(QPoint(901, 700)));
+    EXPECT_EQ(picked.back(), colourAt(QPoint(901, 700)));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(frozen().isOpen());
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ab")) << "the keys reach the controls again";
 }
 
 TEST_F(WaylandPick, TheMainWindowHiddenEndsThePickAsEscapeDoes)
