@@ -4,11 +4,13 @@
 // the cross-hair over the frozen image, a click takes, Escape gives up) or not
 // at all (the buttons say so); and the releases on the palette, which read the
 // program's own window by rendering it there.
+#include "gradient/gradient_panel.h"
 #include "palette/palette_panel.h"
 #include "pick/frozen_pick.h"
 #include "pick/magnifier.h"
 #include "pick/magnifier_geometry.h"
 #include "pick/screen_pick.h"
+#include "widgets/colour_dialog.h"
 
 #include "fake_services.h"
 #include "test_rows.h"
@@ -372,6 +374,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, ReleaseOff,
                          ::testing::Values(OffCase{"Snapshots", ScreenAccess::Snapshots},
                                            OffCase{"Nothing", ScreenAccess::None}),
                          test_rows::rowName<OffCase>);
+
+// The gradient strip's release picks the same way: its own pixel over the
+// window, and with no way to read the screen, off it, a message and no colour.
+TEST_F(WaylandPick, AGradientStripReleaseReadsTheStripOrSaysItCannot)
+{
+    make(ScreenAccess::None, kLayouts[0].monitors);
+    tavlin::TColorDialog colourDialog(fakes.dialogs);
+    platform::Services services = fakes.services();
+    auto* gradient = new tavlin::GradientPanel(&form, services, colourDialog);
+    gradient->move(0, 0);
+    gradient->show();
+    std::vector<Colour> chosen;
+    QObject::connect(gradient, &tavlin::GradientPanel::colourChosen, [&](Colour c) { chosen.push_back(c); });
+    auto* Shape7 = gradient->findChild<QWidget*>(QStringLiteral("Shape7"));
+    ASSERT_NE(Shape7, nullptr);
+    const QPoint inStrip = Shape7->mapToGlobal(QPoint(Shape7->width() * 3 / 4, Shape7->height() / 2));
+    const Colour want = platform::fromQRgb(form.grab().toImage().pixel(form.mapFromGlobal(inStrip))) & 0xFFFFFFu;
+    for (const QPoint at : {inStrip, QPoint(1100, 900)}) {
+        fakes.pointer.pos = screen->toDevice(QPointF(at));
+        QTest::mousePress(Shape7, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(Shape7, Qt::LeftButton, {}, Shape7->mapFromGlobal(at));
+    }
+    ASSERT_EQ(chosen.size(), 1u) << "the release over the strip only";
+    EXPECT_EQ(chosen[0], want);
+    EXPECT_NE(want, 0u) << "the strip's grey, not black";
+    ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fakes.dialogs.shown[0].text, tavlin::ScreenUnreadableText());
+}
 
 // ---- A screen that cannot be read ----
 
