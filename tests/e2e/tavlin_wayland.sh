@@ -9,7 +9,8 @@
 # device pixel, and Escape brings back the colour held before. Read back
 # through the copy button and the clipboard (natively wl-paste). The place
 # kept in tavlin.ini is the same after each run (the compositor chose where the
-# window stood). Exits 77 where the session cannot run.
+# window stood). With no way to read the screen, each button says so and picks
+# nothing. Exits 77 where the session cannot run.
 set -euo pipefail
 source "$E2E_WAYLAND"
 wl_start --outputs 1280x1024+0+0@1,1024x768+1280+0@2
@@ -228,5 +229,42 @@ run_tavlin() {
     "$(sed -n '/^\[Form\]/,/^\[/p' "$ini" | grep -E '^(Top|Left)=' | tr '\n' ' ')"
 }
 
+# titled N: how many windows titled N sway shows.
+titled() { _wl_enter swaymsg -r -t get_tree 2>/dev/null | jq --arg n "$1" \
+  '[recurse(.nodes[]?, .floating_nodes[]?) | select(.name == $n and .visible == true)] | length'; }
+message_shown() { [[ "$(titled "$TITLE")" == 2 ]]; }  # the main window and its message box
+
+# unreadable: with no way to read the screen, each picking button says so in a
+# message box over the main window and freezes nothing; the colour stays.
+unreadable() {
+  local bin b
+  MODE=native
+  bin=$(program_copy tavlin)
+  wl_spawn "${native_env[@]}" SUITE_SCREEN=none "$bin"
+  wl_wait_window "$TITLE"
+  local wx=$WX wy=$WY
+  for b in EYEDROPPER ZOOM; do
+    WX=$wx WY=$wy freeze_or_message "$b"
+    wait_until "the message" message_shown
+    frozen_gone || fail "a frozen desktop with no screen to read"
+    wl_key -k Return
+    wait_until "the message to go" not message_shown
+  done
+  WX=$wx WY=$wy
+  expect_eq "no screen: nothing picked" "#000000" "$(copied_code)"
+  TAVLIN_PID=$WL_LAST_PID
+}
+stop_tavlin() {
+  kill "$TAVLIN_PID" 2>/dev/null || true
+  wait "$TAVLIN_PID" 2>/dev/null || true
+}
+freeze_or_message() {
+  local -n button=$1
+  click_window "${button[@]}"
+}
+
+# Natively first: the X runs' copies come back on the Wayland clipboard later.
+unreadable
+stop_tavlin
 run_tavlin wl_spawn
 run_tavlin wl_spawn_x
