@@ -80,7 +80,10 @@ void FrozenPick::start(Tool tool)
     tool_ = tool;
     before_ = current_ ? std::optional<Colour>(current_()) : std::nullopt;
     changed_ = false;
+    viewBefore_.reset();
     if (tool == Tool::Magnifier) {
+        if (magnifier_.Image1->picture())
+            viewBefore_ = magnifier_.shown_;
         magnifier_.setMarkerSide();
         magnifier_.fitViewToScreen();
     }
@@ -119,6 +122,7 @@ void FrozenPick::take(std::uint32_t colour)
     if (!isOpen())
         return;
     desktop_->close();
+    viewBefore_.reset();
     if (pick_)
         pick_(colour);
 }
@@ -127,10 +131,22 @@ void FrozenPick::cancel()
 {
     if (!isOpen())
         return;
-    const std::optional<Colour> restore = changed_ ? before_ : std::nullopt;
+    const bool changed = changed_;
+    const bool magnifier = tool_ == Tool::Magnifier;
     desktop_->close();
-    if (restore && pick_)
-        pick_(*restore);
+    if (!changed)
+        return;
+    if (magnifier) {
+        if (viewBefore_) {
+            magnifier_.showSquare(*viewBefore_);
+        } else {
+            magnifier_.Image1->setPicture(nullptr);  // empty again, as before the first pick
+            magnifier_.Image1->update();
+        }
+    }
+    viewBefore_.reset();
+    if (before_ && pick_)
+        pick_(*before_);
 }
 
 void FrozenPick::closed()

@@ -10,7 +10,8 @@
 // pointer over the frozen image, and the magnifier's view shows the frozen
 // image round the pointer's device pixel at its zoom, as it shows the live
 // screen on X11; a click takes the colour (the last one picked, as a release
-// does on X11), Escape gives up and brings back the colour held before. The
+// does on X11), Escape gives up and brings back the colour and the view held
+// before. The
 // arrow keys (Shift: ten) move a cross-hair drawn over the frozen image by one
 // device pixel, and the colour and the view follow it; the next pointer move
 // brings the pick back under the pointer.
@@ -51,7 +52,8 @@ public:
 
     // A click on a button: freezes the desktop, or says the screen cannot be read.
     void start(Tool tool);
-    // Escape: closes the frozen desktop and brings back the colour held before.
+    // Escape: closes the frozen desktop and brings back the colour and the
+    // magnifier's view held before.
     void cancel();
 
     bool isOpen() const { return tool_.has_value(); }
@@ -78,6 +80,7 @@ private:
     std::optional<Tool> tool_;  // while open
     std::optional<Colour> before_;  // the colour held when the pick opened
     bool changed_ = false;  // whether the pick has changed the colour since
+    std::optional<QImage> viewBefore_;  // the magnifier's square on show when it opened
     QImage square_;  // the frozen square round the pick, reused
 };
 

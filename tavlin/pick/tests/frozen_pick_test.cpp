@@ -9,6 +9,7 @@
 #include "pick/frozen_pick.h"
 #include "pick/magnifier.h"
 #include "pick/magnifier_geometry.h"
+#include "pick/magnifier_view.h"
 #include "pick/screen_pick.h"
 #include "widgets/colour_dialog.h"
 
@@ -260,6 +261,30 @@ const ToolCase kToolCases[] = {
     {"EyedropperOnAScale2Monitor", FrozenPick::Tool::Eyedropper, kLayouts[1]},
 };
 INSTANTIATE_TEST_SUITE_P(Tools, Click, ::testing::ValuesIn(kToolCases), test_rows::rowName<ToolCase>);
+
+TEST_F(WaylandPick, EscapeBringsBackTheMagnifiersViewAsItWas)
+{
+    make(ScreenAccess::Snapshots, kLayouts[0].monitors);
+    auto* Image1 = form.findChild<tavlin::MagnifierView*>(QStringLiteral("Image1"));
+    ASSERT_NE(Image1, nullptr);
+    // Before any pick the view is empty, and empty again after one given up.
+    QTest::mouseClick(zoomButton, Qt::LeftButton);
+    moveTo(QPoint(900, 700));
+    ASSERT_NE(Image1->picture(), nullptr);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(Image1->picture(), nullptr);
+    // A pick taken, then one given up: the view of the one taken.
+    QTest::mouseClick(zoomButton, Qt::LeftButton);
+    moveTo(QPoint(300, 200));
+    clickAt(QPoint(300, 200));
+    const QImage taken = mag->viewPicture().copy();
+    QTest::mouseClick(zoomButton, Qt::LeftButton);
+    moveTo(QPoint(1000, 800));
+    ASSERT_NE(mag->viewPicture(), taken);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(mag->viewPicture(), taken);
+    EXPECT_EQ(picked.back(), colourAt(QPoint(300, 200)));
+}
 
 TEST_F(WaylandPick, TheMarkerAndTheViewAreTheMagnifiersAtItsZoom)
 {
