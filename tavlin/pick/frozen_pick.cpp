@@ -134,8 +134,10 @@ void FrozenPick::cancel()
     const bool changed = changed_;
     const bool magnifier = tool_ == Tool::Magnifier;
     desktop_->close();
-    if (!changed)
+    if (!changed) {
+        viewBefore_.reset();
         return;
+    }
     if (magnifier) {
         if (viewBefore_) {
             magnifier_.showSquare(*viewBefore_);
