@@ -6,7 +6,6 @@
 #include "pick/screen_pick.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <cstring>
@@ -90,12 +89,8 @@ void FrozenPick::start(Tool tool)
     magnifier_.crossCursor(true);
     QCoreApplication::instance()->installEventFilter(this);
     // The main window stays in sight over the frozen desktop: its view and its
-    // colour follow the pick. Not natively on Wayland, where no program knows
-    // where its windows stand: the copy would be drawn where Qt supposes the
-    // window, over pixels it does not cover (the frozen image shows the window
-    // as it was, where it really stands).
-    const bool placeKnown = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    desktop_->keepShown(placeKnown ? form_->window() : nullptr);
+    // colour follow the pick.
+    desktop_->keepShown(form_->window());
     desktop_->open(std::move(snapshot));
 }
 
