@@ -101,7 +101,7 @@ run() {
     code="#$(wl_stripe HEADLESS-2 301 200)"
     read -r x y < <(at 300 200 2 1280)
     expect_soon "label on HEADLESS-2 under the pointer" "$(wl_stripe HEADLESS-2 300 200)" label_at 2 "$x" "$y"
-    wl_key -k Right
+    wl_xkey Right
     expect_soon "label on HEADLESS-2 after Right" "${code#\#}" label_2
   fi
   expect_eq "pick on HEADLESS-2, copied" "$code" "$(pick_copied)"
@@ -117,7 +117,7 @@ run() {
   open_picker
   read -r x y < <(at 601 401 1 0)
   expect_soon "label on HEADLESS-1" "$(wl_stripe HEADLESS-1 601 401)" label_at 1 "$x" "$y"
-  wl_key -M shift -k Right -m shift -k Down
+  if [[ $platform == wayland ]]; then wl_key -M shift -k Right -m shift -k Down; else wl_xkey shift+Right Down; fi
   code="#$(wl_stripe HEADLESS-1 611 402)"
   expect_soon "label after Shift+Right, Down" "${code#\#}" label_1
   expect_eq "pick on HEADLESS-1 after the nudges, copied" "$code" "$(pick_copied)"

@@ -491,8 +491,12 @@ wl_click() { wl_pointer move "$1" "$2" click "${3:-left}"; }
 wl_scroll() { wl_pointer scroll "$1"; }
 # wl_key ARGS: wtype's arguments: text to type, -k KEY, -M MOD / -m MOD, -P/-p KEY.
 # A pause first: Xwayland drops keys that come before it has taken the new
-# keyboard's keymap.
-wl_key() { _wl_prepare; _wl_enter wtype -s 100 "$@"; }
+# keyboard's keymap (0.1 s was too short on a loaded machine).
+wl_key() { _wl_prepare; _wl_enter wtype -s 400 "$@"; }
+# wl_xkey KEY...: keys for a program running through Xwayland, as xdotool names
+# them (Right, shift+Right), sent through XTEST on Xwayland's display: the new
+# keyboard each wtype call makes loses keys on their way to X clients.
+wl_xkey() { _wl_prepare; _wl_enter xdotool key "$@"; }
 
 wl_paste() { _wl_prepare; _wl_enter wl-paste --no-newline 2>/dev/null || true; }
 wl_xpaste() { _wl_prepare; _wl_enter xclip -selection clipboard -o 2>/dev/null || true; }
