@@ -92,12 +92,19 @@ void TPALETTE_DIALOG::BUILD_CONTROLS()
     const QFont font = skin::SansSerif(11);
     setFont(font);
 
-    // Pictures and shapes first: the panels and boxes stand above them.
+    // Pictures and shapes first: the panels and boxes stand above them. The two
+    // with words are drawn at the first showing (setVisible): drawn here, their
+    // faces would be loaded at the program's start for a dialog still hidden.
+    const auto toDraw = [](const QRect& r) {
+        QImage blank(r.size(), QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        return blank;
+    };
     Shape9 = named(new Shape(this, layout::Shape9), "Shape9");
-    TITLE = named(new Image(this, layout::TITLE, skin::Title(kCaption)), "TITLE");
+    TITLE = named(new Image(this, layout::TITLE, toDraw(layout::TITLE)), "TITLE");
     CLOSEBUTTON = named(new Image(this, layout::CLOSEBUTTON, skin::CloseButton()), "CLOSEBUTTON");
     BOTTOM = named(new Image(this, layout::BOTTOM, skin::Bottom()), "BOTTOM");
-    Image2 = named(new Image(this, layout::Image2, skin::OkPicture()), "Image2");
+    Image2 = named(new Image(this, layout::Image2, toDraw(layout::Image2)), "Image2");
     Shape8 = named(new Shape(this, layout::Shape8, 0xEBEBEB), "Shape8");
     PALETTE_SHAPE = named(new Shape(this, layout::PALETTE_SHAPE), "PALETTE_SHAPE");
     PALETTE_CANVAS = named(new Image(this, layout::PALETTE_CANVAS), "PALETTE_CANVAS");
@@ -445,6 +452,8 @@ void TPALETTE_DIALOG::setVisible(bool visible)
     if (visible && !PLACED) {
         // Centred on the desktop the first time; later showings keep the place.
         PLACED = true;
+        TITLE->setPicture(skin::Title(kCaption));
+        Image2->setPicture(skin::OkPicture());
         const QRect desktop = SERVICES.screen.toLogical(SERVICES.screen.geometry());
         move(desktop.x() + (desktop.width() - width()) / 2, desktop.y() + (desktop.height() - height()) / 2);
         MODEL.DIALOG_MOVED(geometry().topLeft());
