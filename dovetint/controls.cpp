@@ -129,15 +129,21 @@ void Image::showPicture(const QImage* picture)
 
 void Image::pictureChanged()
 {
-    if (shown_->format() == QImage::Format_BGR888)
-        ToDisplay(*shown_, display_);
-    else
-        display_ = QImage();
+    // Turned into the screen's pixels at the next paint: a hidden window's
+    // pictures (the palette dialog's at start-up) keep no second copy.
+    displayStale_ = true;
     update();
 }
 
 void Image::paintEvent(QPaintEvent* e)
 {
+    if (displayStale_) {
+        displayStale_ = false;
+        if (shown_->format() == QImage::Format_BGR888)
+            ToDisplay(*shown_, display_);
+        else
+            display_ = QImage();
+    }
     const QImage& shown = display_.isNull() ? *shown_ : display_;
     if (shown.isNull())
         return;

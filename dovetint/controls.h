@@ -88,6 +88,7 @@ private:
     QImage own_;
     const QImage* shown_ = &own_;
     QImage display_;  // a 24-bit picture as the screen's 32-bit pixels, painted without conversion
+    bool displayStale_ = false;  // display_ is made again at the next paint
 };
 
 // A 24-bit picture (Format_BGR888) into `out`, Format_RGB32 of the same size (reused
