@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -231,9 +232,9 @@ void GradientPanel::Shape6MouseUp()
     Q_EMIT colourChosen(rightColour());
 }
 
-void GradientPanel::Image5MouseUp()
+void GradientPanel::Image5MouseUp(const QMouseEvent* release)
 {
-    if (const std::optional<Colour> c = tavlin::PickReleasePixel(services_, this))
+    if (const std::optional<Colour> c = tavlin::PickReleasePixel(services_, this, release))
         Q_EMIT colourChosen(*c);
 }
 
@@ -319,7 +320,7 @@ bool GradientPanel::eventFilter(QObject* watched, QEvent* event)
         else if (watched == Shape6)
             Shape6MouseUp();
         else if (watched == Image5 || watched == Shape7)
-            Image5MouseUp();
+            Image5MouseUp(static_cast<QMouseEvent*>(event));
     }
     return QGroupBox::eventFilter(watched, event);
 }

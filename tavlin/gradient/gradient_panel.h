@@ -19,6 +19,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QToolButton;
 
@@ -57,7 +58,7 @@ public:
     void N3Click(tavlin::Colour swatch);  // "Правый цвет"
     void Shape4MouseUp();
     void Shape6MouseUp();
-    void Image5MouseUp();
+    void Image5MouseUp(const QMouseEvent* release = nullptr);
     void Button3Click();
     void SpinEditKeyUp();
     void SpinEditExit();

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <utility>
 
@@ -101,16 +102,16 @@ void PalettePanel::ComboBox2Change()
     }
 }
 
-void PalettePanel::Image6MouseUp()
+void PalettePanel::Image6MouseUp(const QMouseEvent* release)
 {
-    if (const std::optional<Colour> c = PickReleasePixel(services_, this); c && pick_)
+    if (const std::optional<Colour> c = PickReleasePixel(services_, this, release); c && pick_)
         pick_(*c);
 }
 
 bool PalettePanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease)
-        Image6MouseUp();
+        Image6MouseUp(static_cast<QMouseEvent*>(event));
     return QGroupBox::eventFilter(watched, event);
 }
 

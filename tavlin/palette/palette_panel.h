@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QLabel;
+class QMouseEvent;
 
 namespace tavlin {
 
@@ -30,7 +31,7 @@ public:
     void showFirstPalette();  // Image7 shown, Image6 hidden
 
     void ComboBox2Change();
-    void Image6MouseUp();
+    void Image6MouseUp(const QMouseEvent* release = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "platform/frozen_desktop.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 #include <algorithm>
@@ -16,16 +17,21 @@ Colour PickScreenPixel(const platform::Services& services)
     return services.screen.pixel(services.pointer.position());
 }
 
-std::optional<Colour> OwnWindowPixel(platform::IScreen& screen, QPoint device)
+std::optional<Colour> OwnWindowPixel(platform::IScreen& screen, QPoint device, QWidget* first)
 {
     const QPointF logical = screen.toLogical(device);
     const QPoint cell(int(std::floor(logical.x())), int(std::floor(logical.y())));
-    QWidget* window = QApplication::topLevelAt(cell);
-    if (!window || !window->isVisible())
+    const auto holds = [&cell](const QWidget* w) {
+        return w && w->isVisible() && w->rect().contains(w->mapFromGlobal(cell));
+    };
+    // Where Qt cannot tell where windows stand (natively on Wayland it has
+    // each at 0, 0), the window the pointer's events come to is the one to ask.
+    QWidget* window = first ? first->window() : nullptr;
+    if (!holds(window))
+        window = QApplication::topLevelAt(cell);
+    if (!holds(window))
         return std::nullopt;
     const QPoint local = window->mapFromGlobal(cell);
-    if (!window->rect().contains(local))
-        return std::nullopt;
     // The logical pixel as the window paints it, in device pixels: the one of
     // them under the pointer.
     const QImage painted = window->grab(QRect(local, QSize(1, 1))).toImage();
@@ -37,13 +43,15 @@ std::optional<Colour> OwnWindowPixel(platform::IScreen& screen, QPoint device)
     return platform::fromQRgb(painted.pixel(x, y)) & 0xFFFFFFu;
 }
 
-std::optional<Colour> PickReleasePixel(const platform::Services& services, QWidget* from)
+std::optional<Colour> PickReleasePixel(const platform::Services& services, QWidget* from, const QMouseEvent* release)
 {
     platform::IScreen& screen = services.screen;
-    const QPoint device = services.pointer.position();
     if (screen.readsLive())
-        return screen.pixel(device);
-    if (const std::optional<Colour> own = OwnWindowPixel(screen, device))
+        return screen.pixel(services.pointer.position());
+    QWidget* window = from ? from->window() : nullptr;
+    const QPoint device = release && window ? screen.toDevice(window->mapToGlobal(release->scenePosition()))
+                                            : services.pointer.position();
+    if (const std::optional<Colour> own = OwnWindowPixel(screen, device, from))
         return own;
     if (screen.canRead())
         return platform::frozen::pixelAt(screen.snapshot(), device - screen.desktop().topLeft());

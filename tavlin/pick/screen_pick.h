@@ -17,6 +17,7 @@
 #include <QString>
 #include <optional>
 
+class QMouseEvent;
 class QWidget;
 
 namespace tavlin {
@@ -30,11 +31,18 @@ Colour PickScreenPixel(const platform::Services& services);
 // picture's pixel, a frame line); off the program's windows, a snapshot of the
 // screen is read where the screen gives them, and where it gives nothing the
 // window of `from` says so (ScreenUnreadableText) and nothing is picked.
-std::optional<Colour> PickReleasePixel(const platform::Services& services, QWidget* from);
+// `release`, where given, is the release's event: off the live screen its
+// place in its window (fractions of a logical pixel kept, as Qt keeps them
+// there and not in the global position) tells the device pixel, which the
+// pointer service reads there in whole logical pixels only.
+std::optional<Colour> PickReleasePixel(const platform::Services& services, QWidget* from,
+                                       const QMouseEvent* release = nullptr);
 
 // The device pixel `device` of one of the program's own visible windows, read
-// by rendering the window; nothing where no window of the program's lies there.
-std::optional<Colour> OwnWindowPixel(platform::IScreen& screen, QPoint device);
+// by rendering the window (`first`'s window where it lies there: a release
+// comes to the window its press was on); nothing where no window of the
+// program's lies there.
+std::optional<Colour> OwnWindowPixel(platform::IScreen& screen, QPoint device, QWidget* first = nullptr);
 
 // What a picking button says where the desktop lets no program read the
 // screen, and saying it in a message box over `from`'s window.

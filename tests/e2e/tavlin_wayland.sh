@@ -9,8 +9,8 @@
 # device pixel, and Escape brings back the colour held before. Read back
 # through the copy button and the clipboard (natively wl-paste). The place
 # kept in tavlin.ini is the same after each run (the compositor chose where the
-# window stood). With no way to read the screen, each button says so and picks
-# nothing. Exits 77 where the session cannot run.
+# window stood). A click on the palette picture takes the window's own pixel.
+# With no way to read the screen, each button says so and picks nothing. Exits 77 where the session cannot run.
 set -euo pipefail
 source "$E2E_WAYLAND"
 wl_start --outputs 1280x1024+0+0@1,1024x768+1280+0@2
@@ -40,6 +40,7 @@ ZOOM=(33 581)
 # shellcheck disable=SC2034
 EYEDROPPER=(169 581)
 COPY=(172 416)
+PICTURE=(314 147)  # on the palette picture
 
 # at_window LX LY: the layout point at the centre of the window's logical pixel.
 at_window() { awk -v x="$1" -v y="$2" -v wx="$WX" -v wy="$WY" 'BEGIN { printf "%.2f %.2f\n", wx + x + 0.5, wy + y + 0.5 }'; }
@@ -159,13 +160,16 @@ stripe_x() {
 # DX,DY of output NAME takes.
 stripe() { echo "#$(wl_stripe "$1" "$(stripe_x "$1" "$2")" "$(stripe_x "$1" "$3")")"; }
 
+# key NAME: a key for Tavlin (through Xwayland by XTEST, as wl_xkey tells why).
+key() { if [[ $MODE == x ]]; then wl_xkey "$1"; else wl_key -k "$1"; fi; }
+
 # keys: an arrow key moves the pick by one device pixel and the click takes it
 # there; Escape gives up and the colour held before comes back.
 keys() {
   freeze EYEDROPPER
   settle_at HEADLESS-2 501 301
-  wl_key -k Right
-  wl_key -k Down
+  key Right
+  key Down
   wl_pointer click left
   unfrozen
   # From the pixel the pointer picks (through Xwayland its X pixel's top-left
@@ -177,7 +181,7 @@ keys() {
   # Escape gives up: the colour held before comes back.
   freeze ZOOM
   settle_at HEADLESS-1 1101 901
-  wl_key -k Escape
+  key Escape
   unfrozen
   expect_eq "$spawn: Escape" "$nudged" "$(copied_code)"
 }
@@ -215,6 +219,13 @@ run_tavlin() {
   expect_eq "$spawn: magnifier, scale 2" "$(stripe HEADLESS-2 777 555)" "$(copied_code)"
 
   keys
+
+  # A click on the palette picture takes the pixel the window shows there, read
+  # from the window itself (the screen is not read live here).
+  local shown
+  shown="#$(wl_output_pixel HEADLESS-1 $((WX + PICTURE[0])) $((WY + PICTURE[1])))"
+  click_window "${PICTURE[@]}"
+  expect_eq "$spawn: palette picture" "$shown" "$(copied_code)"
 
   # Closed by the compositor: the settings are written, the place kept.
   wl_swaymsg "[title=\"^$TITLE\$\"] kill" >/dev/null
@@ -254,8 +265,10 @@ unreadable() {
   expect_eq "no screen: nothing picked" "#000000" "$(copied_code)"
   TAVLIN_PID=$WL_LAST_PID
 }
+# stop_tavlin: closed by the compositor, and ended (its copy is used again).
 stop_tavlin() {
-  kill "$TAVLIN_PID" 2>/dev/null || true
+  wl_swaymsg "[title=\"^$TITLE\$\"] kill" >/dev/null
+  wait_until "Tavlin to end" not alive "$TAVLIN_PID"
   wait "$TAVLIN_PID" 2>/dev/null || true
 }
 freeze_or_message() {

@@ -343,11 +343,21 @@ TEST_F(WaylandPick, ASnapshotThatCannotBeTakenIsSaidAndFreezesNothing)
 
 // ---- The palette's release ----
 
+// A press on `w` and its release at the logical screen point `global`, the
+// release as Qt hands it to a widget: its place in its window kept exact.
+void pressRelease(QWidget* w, QPointF global)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
+    const QPointF local = w->mapFromGlobal(global);
+    const QPointF inWindow = w->window()->mapFromGlobal(global);
+    QMouseEvent e(QEvent::MouseButtonRelease, local, inWindow, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
 // A press on the palette picture and its release at device pixel `d`.
 void releaseOnPalette(QWidget* Shape8, platform::IScreen& screen, QPoint d)
 {
-    QTest::mousePress(Shape8, Qt::LeftButton, {}, QPoint(50, 50));
-    QTest::mouseRelease(Shape8, Qt::LeftButton, {}, Shape8->mapFromGlobal(screen.toLogical(d).toPoint()));
+    pressRelease(Shape8, screen.toLogical(d));
 }
 
 TEST_F(WaylandPick, APaletteReleaseOverTheProgramsWindowReadsItsPicture)
@@ -358,14 +368,15 @@ TEST_F(WaylandPick, APaletteReleaseOverTheProgramsWindowReadsItsPicture)
     const QPoint inPicture = Shape8->mapToGlobal(QPoint(60, 80));
     const QImage painted = form.grab().toImage();
     const Colour want = platform::fromQRgb(painted.pixel(form.mapFromGlobal(inPicture))) & 0xFFFFFFu;
-    fakes.pointer.pos = screen->toDevice(QPointF(inPicture));
-    releaseOnPalette(Shape8, *screen, fakes.pointer.pos);
+    // The pointer service, which reads whole logical pixels only off the live
+    // screen, is not asked: the release's own place is.
+    fakes.pointer.pos = QPoint(1100, 900);
+    releaseOnPalette(Shape8, *screen, screen->toDevice(QPointF(inPicture)));
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked.back(), want);
     EXPECT_NE(want, 0u) << "a colour of the picture, not black";
     // The frame line round the picture is what is seen there too.
-    fakes.pointer.pos = screen->toDevice(QPointF(Shape8->mapToGlobal(QPoint(0, 30))));
-    releaseOnPalette(Shape8, *screen, fakes.pointer.pos);
+    releaseOnPalette(Shape8, *screen, screen->toDevice(QPointF(Shape8->mapToGlobal(QPoint(0, 30)))));
     EXPECT_EQ(picked.back(), 0u);
     EXPECT_TRUE(fakes.dialogs.shown.empty());
 }
@@ -418,8 +429,7 @@ TEST_F(WaylandPick, AGradientStripReleaseReadsTheStripOrSaysItCannot)
     const Colour want = platform::fromQRgb(form.grab().toImage().pixel(form.mapFromGlobal(inStrip))) & 0xFFFFFFu;
     for (const QPoint at : {inStrip, QPoint(1100, 900)}) {
         fakes.pointer.pos = screen->toDevice(QPointF(at));
-        QTest::mousePress(Shape7, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(Shape7, Qt::LeftButton, {}, Shape7->mapFromGlobal(at));
+        pressRelease(Shape7, QPointF(at));
     }
     ASSERT_EQ(chosen.size(), 1u) << "the release over the strip only";
     EXPECT_EQ(chosen[0], want);
