@@ -429,7 +429,9 @@ TEST_F(Picker, CloseRequestWhilePickingEndsThePickNotTheProgram)
     QSignalSpy closed(&mini, &TDovetint::closed);
     QSignalSpy cancelled(display.get(), &TDisplay::cancelled);
     openPicker();
-    moveTo(QPoint(900, 700));
+    // Not where the test before left the pointer: Qt sends no move onto the
+    // place it already has.
+    moveTo(QPoint(880, 690));
     ASSERT_EQ(code(), "#123456");
 
     // What Alt+F4 does: the window manager asks the focused window, the mini
