@@ -37,6 +37,18 @@ run() {
   wait_until "the picker's swatch on HEADLESS-2" swatch_found "$x" "$y" "$code"
   wl_pointer click left
   expect_soon "the mini window's swatch" "$code" mini_pixel 80 46
+  # The code the pick put in the code box, copied by "Копировать"'s Ctrl+C and
+  # read back by a Wayland program (through XWayland from X's clipboard: sway
+  # hands an X program's copy on only once an X window has had the focus).
+  # A click on the code box first gives the mini window the keyboard.
+  wl_click $((MX + 30)) $((MY + 46))
+  if [[ $platform == wayland ]]; then
+    wl_key -M ctrl -k c -m ctrl
+    expect_soon "the code copied, read by wl-paste" "#$code" wl_paste
+  else
+    wl_xkey ctrl+c
+    expect_soon "the code copied, read from X's clipboard" "#$code" wl_xpaste
+  fi
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
@@ -59,9 +71,17 @@ run xcb
 echo "--- no way to read the screen"
 wl_spawn SUITE_SCREEN=none "$BIN_DIR/dovetint"
 wl_wait_window Dovetint
-wl_click $((WX + 50)) $((WY + 90))
 # The message box, titled as the program: a second window of that name.
 dovetint_windows() {
   wl_swaymsg -r -t get_tree | jq '[recurse(.nodes[]?, .floating_nodes[]?) | select(.pid != null and .name == "Dovetint")] | length'
 }
-expect_soon "the mini window and its message" 2 dovetint_windows
+# sway lists a new window a little before it hands it the pointer, and a click
+# in between is lost: the screen button is clicked again until the message
+# shows (while it shows, the mini window takes no click).
+message_after_click() {
+  [[ "$(dovetint_windows)" == 2 ]] && return 0
+  wl_click $((WX + 50)) $((WY + 90))
+  E2E_TIMEOUT=1 try_until eval '[[ "$(dovetint_windows)" == 2 ]]'
+}
+wait_until "the mini window and its message" message_after_click
+expect_eq "windows: the mini window and its message" 2 "$(dovetint_windows)"
