@@ -81,12 +81,12 @@ QRgb wallpaperPixel(int x, int y, int output)
 // The outputs as tests/e2e/wayland.sh's wl_start takes them.
 QByteArray outputsSpec()
 {
-    QByteArray spec;
+    QByteArray outputs;
     for (int i = 0; i < kOutputCount; ++i) {
         const OutputSpec& o = kOutputs[i];
-        if (!spec.isEmpty())
-            spec += ',';
-        spec += QStringLiteral("%1x%2+%3+%4@%5")
+        if (!outputs.isEmpty())
+            outputs += ',';
+        outputs += QStringLiteral("%1x%2+%3+%4@%5")
                     .arg(o.mode.width())
                     .arg(o.mode.height())
                     .arg(o.logical.x())
@@ -94,7 +94,7 @@ QByteArray outputsSpec()
                     .arg(o.scale)
                     .toUtf8();
     }
-    return spec;
+    return outputs;
 }
 
 QRect deviceRect(int output)

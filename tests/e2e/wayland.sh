@@ -156,10 +156,10 @@ fi
 
 # _wl_parse_outputs SPECS: sets WL_OUTPUT_NAMES, _W, _H, _X, _Y, _S (arrays).
 _wl_parse_outputs() {
-  local spec i=0 re='^([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+)@([0-9]+(\.[0-9]+)?)$'
+  local output i=0 re='^([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+)@([0-9]+(\.[0-9]+)?)$'
   WL_OUTPUT_NAMES=() WL_OUTPUT_W=() WL_OUTPUT_H=() WL_OUTPUT_X=() WL_OUTPUT_Y=() WL_OUTPUT_S=()
-  for spec in ${1//,/ }; do
-    [[ "$spec" =~ $re ]] || fail "wl_start: bad output '$spec' (want WxH+X+Y@SCALE)"
+  for output in ${1//,/ }; do
+    [[ "$output" =~ $re ]] || fail "wl_start: bad output '$output' (want WxH+X+Y@SCALE)"
     i=$((i + 1))
     WL_OUTPUT_NAMES+=("HEADLESS-$i")
     WL_OUTPUT_W+=("${BASH_REMATCH[1]}") WL_OUTPUT_H+=("${BASH_REMATCH[2]}")
