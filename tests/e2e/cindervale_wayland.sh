@@ -150,8 +150,18 @@ done
 # nothing; the main window stays.
 echo "--- no way to read the screen"
 start wayland SUITE_SCREEN=none
-screen_button
-wl_wait_window "Cindervale 2k =)"
+has_window() {
+  wl_swaymsg -r -t get_tree | jq -e --arg n "$1" '[recurse(.nodes[]?, .floating_nodes[]?) | select(.name == $n)] | length > 0' >/dev/null
+}
+# sway lists a new window a little before it hands it the pointer, and a click
+# in between is lost: "&Screen" is clicked again until the message shows
+# (while it shows, the main window takes no click).
+message_after_click() {
+  has_window "Cindervale 2k =)" && return 0
+  screen_button
+  E2E_TIMEOUT=1 try_until has_window "Cindervale 2k =)"
+}
+wait_until "the message box" message_after_click
 echo "ok: the message box is shown"
 wl_wait_window "$MAIN"
 echo "ok: the main window stays"
