@@ -127,6 +127,14 @@ QRect toDeviceWithin(const QRect& logical, const Monitor& m)
     return d;
 }
 
+QRect primaryWorkArea(std::span<const Monitor> monitors)
+{
+    if (monitors.empty())
+        return {};
+    QScreen* s = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    return s ? toDeviceWithin(s->availableGeometry(), monitors.front()) : monitors.front().device;
+}
+
 std::vector<Monitor> liveMonitors()
 {
     std::vector<Monitor> out;

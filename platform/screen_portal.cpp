@@ -185,21 +185,6 @@ std::vector<Monitor> PortalScreen::monitors()
     return monitors_ ? monitors_() : IScreen::monitors();
 }
 
-QRect PortalScreen::geometry()
-{
-    const std::vector<Monitor> m = monitors();
-    return m.empty() ? QRect() : m.front().device;
-}
-
-QRect PortalScreen::workArea()
-{
-    const std::vector<Monitor> m = monitors();
-    QScreen* s = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-    if (!s || m.empty())
-        return geometry();
-    return coords::toDeviceWithin(s->availableGeometry(), m.front());
-}
-
 std::unique_ptr<IScreen> makePortalScreen()
 {
     if (!PortalScreen::available())

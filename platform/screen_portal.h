@@ -44,8 +44,6 @@ public:
     bool grab(const QRect& r, QImage& out) override;
     // A null image when the portal refused, failed or did not answer in time.
     QImage snapshot() override;
-    QRect geometry() override;
-    QRect workArea() override;
     std::vector<Monitor> monitors() override;
     using IScreen::grab;
 

@@ -8,21 +8,6 @@
 
 namespace platform {
 
-QRect QtScreen::geometry()
-{
-    const std::vector<Monitor> m = monitors();
-    return m.empty() ? QRect() : m.front().device;
-}
-
-QRect QtScreen::workArea()
-{
-    QScreen* s = QGuiApplication::primaryScreen();
-    const std::vector<Monitor> m = monitors();
-    if (!s || m.empty())
-        return {};
-    return coords::toDeviceWithin(s->availableGeometry(), m.front());
-}
-
 bool QtScreen::grab(const QRect& r, QImage& out)
 {
     if (out.size() != r.size() || out.format() != QImage::Format_RGB32)

@@ -13,8 +13,6 @@ public:
     std::uint32_t pixel(QPoint p) override;
     bool grab(const QRect& r, QImage& out) override;
     QImage snapshot() override;
-    QRect geometry() override;
-    QRect workArea() override;
     using IScreen::grab;
 };
 

@@ -239,21 +239,6 @@ QRect WlrScreen::desktop()
     return wayland::desktop(wl_->outputs());
 }
 
-QRect WlrScreen::geometry()
-{
-    const std::vector<Monitor> m = monitors();
-    return m.empty() ? QRect() : m.front().device;
-}
-
-QRect WlrScreen::workArea()
-{
-    const std::vector<Monitor> m = monitors();
-    QScreen* s = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-    if (!s || m.empty())
-        return geometry();
-    return coords::toDeviceWithin(s->availableGeometry(), m.front());
-}
-
 std::unique_ptr<IScreen> makeScreenCopyScreen()
 {
     auto connection = std::make_shared<WaylandConnection>();

@@ -34,8 +34,6 @@ public:
     // The bounds of every output's device rectangle. A null image when any
     // output could not be copied.
     QImage snapshot() override;
-    QRect geometry() override;
-    QRect workArea() override;
     QRect desktop() override;
     std::vector<Monitor> monitors() override;
     using IScreen::grab;

@@ -67,19 +67,6 @@ public:
         return false;
     }
     QImage snapshot() override { return {}; }
-    QRect geometry() override
-    {
-        const std::vector<Monitor> m = monitors();
-        return m.empty() ? QRect() : m.front().device;
-    }
-    QRect workArea() override
-    {
-        QScreen* s = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-        const std::vector<Monitor> m = monitors();
-        if (!s || m.empty())
-            return geometry();
-        return coords::toDeviceWithin(s->availableGeometry(), m.front());
-    }
     using IScreen::grab;
 };
 

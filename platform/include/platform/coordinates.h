@@ -82,6 +82,11 @@ std::vector<Monitor> withDeviceRects(std::span<const Monitor> qt, std::span<cons
 // offsets included); empty without monitors.
 QRect desktop(std::span<const Monitor> monitors);
 
+// The work area of the first of `monitors` (the primary one) in device pixels:
+// the running application's primary screen's available geometry within it, the
+// whole monitor without a QGuiApplication, empty without monitors.
+QRect primaryWorkArea(std::span<const Monitor> monitors);
+
 }  // namespace coords
 
 }  // namespace platform

@@ -74,9 +74,13 @@ public:
     // The primary monitor's rectangle, and its work area (without panels and task
     // bars), in device pixels. The work area is the whole monitor where the window
     // system does not say; both are empty when the screen cannot be read (no
-    // connection, no monitor).
-    virtual QRect geometry() = 0;
-    virtual QRect workArea() = 0;
+    // connection, no monitor). By default: the first of monitors().
+    virtual QRect geometry()
+    {
+        const std::vector<Monitor> m = monitors();
+        return m.empty() ? QRect() : m.front().device;
+    }
+    virtual QRect workArea() { return coords::primaryWorkArea(monitors()); }
 
     // The desktop's rectangle: the smallest one holding every monitor, negative
     // offsets included (a monitor left of or above the primary one). The bounds

@@ -5,6 +5,7 @@
 #include "gradient/gradient_panel.h"
 
 #include "fake_services.h"
+#include "find_control.h"
 #include "test_rows.h"
 #include "widgets/colour_dialog.h"
 
@@ -103,8 +104,7 @@ protected:
     template <class T>
     void find(T*& control, const char* name)
     {
-        control = panel->findChild<T*>(QLatin1String(name));
-        ASSERT_NE(control, nullptr) << name;
+        testsupport::findControl(*panel, control, name);
     }
 
     // As start-up leaves the panel: stored values, the list, the strip.

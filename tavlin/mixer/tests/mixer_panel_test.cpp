@@ -5,6 +5,7 @@
 #include "mixer/mixer_panel.h"
 
 #include "fake_services.h"
+#include "find_control.h"
 #include "test_rows.h"
 #include "widgets/colour_dialog.h"
 
@@ -107,8 +108,7 @@ protected:
     template <class T>
     void find(T*& control, const char* name)
     {
-        control = panel->findChild<T*>(QLatin1String(name));
-        ASSERT_NE(control, nullptr) << name;
+        testsupport::findControl(*panel, control, name);
     }
 
     // The factory start: black to white, mix #7F7F7F.

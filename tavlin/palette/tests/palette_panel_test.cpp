@@ -5,6 +5,7 @@
 #include "widgets/shape_outline.h"
 
 #include "fake_services.h"
+#include "find_control.h"
 #include "test_rows.h"
 
 #include <QComboBox>
@@ -53,8 +54,7 @@ protected:
     template <class T>
     void find(T*& control, const char* name)
     {
-        control = panel->findChild<T*>(QLatin1String(name));
-        ASSERT_NE(control, nullptr) << name;
+        testsupport::findControl(*panel, control, name);
     }
 
     // The fake screen shows the form at (0, 0), as the user would see it.

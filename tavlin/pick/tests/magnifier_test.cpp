@@ -4,6 +4,7 @@
 #include "pick/magnifier_geometry.h"
 
 #include "fake_services.h"
+#include "find_control.h"
 #include "test_rows.h"
 
 #include <QApplication>
@@ -80,8 +81,7 @@ protected:
     template <class T>
     void find(T*& control, const char* name)
     {
-        control = form.findChild<T*>(QLatin1String(name));
-        ASSERT_NE(control, nullptr) << name;
+        testsupport::findControl(form, control, name);
     }
 
     Qt::CursorShape cursorShape() const

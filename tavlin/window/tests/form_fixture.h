@@ -5,6 +5,7 @@
 
 #include "colour/colour_group.h"
 #include "fake_services.h"
+#include "find_control.h"
 #include "gradient/gradient_panel.h"
 #include "mixer/mixer_panel.h"
 #include "ruler/uRuler.h"
@@ -119,8 +120,7 @@ private:
     template <class T>
     void find(T*& control, const char* name)
     {
-        control = form->findChild<T*>(QLatin1String(name));
-        ASSERT_NE(control, nullptr) << name;
+        testsupport::findControl(*form, control, name);
     }
     void findControls()
     {
