@@ -8,6 +8,7 @@
 #include "window/toolbar_icons.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QSlider>
 #include <QToolButton>
+
+#include <initializer_list>
 
 namespace tavlin {
 
@@ -76,13 +79,14 @@ void ColourPanel::setColor(tavlin::Colour c)
     update();
 }
 
-void ColourPanel::paintEvent(QPaintEvent* e)
+void ColourPanel::paintEvent(QPaintEvent*)
 {
-    {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(tavlin::Red(color_), tavlin::Green(color_), tavlin::Blue(color_)));
-    }
-    QFrame::paintEvent(e);
+    // The colour and QFrame's plain one-pixel box in the text colour, drawn here
+    // in one go.
+    QPainter p(this);
+    p.fillRect(rect(), QColor(tavlin::Red(color_), tavlin::Green(color_), tavlin::Blue(color_)));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void ColourPanel::contextMenuEvent(QContextMenuEvent* e)
@@ -155,6 +159,7 @@ ColourGroup::ColourGroup(QWidget* form, platform::IDialogs& dialogs)
                                                       {ToolButton13, "ToolButton13"}};
     for (const auto& [w, name] : names)
         w->setObjectName(QLatin1String(name));
+    fillLikeTheGroup();
 
     for (QSlider* s : {TrackBar1, TrackBar2, TrackBar3})
         connect(s, &QSlider::valueChanged, this, &ColourGroup::TrackBar1Change);
@@ -184,6 +189,36 @@ void ColourGroup::showColour(Colour current)
         SetEditText(EditColor, QString::fromStdString(NotationText(index, current, conv)));
 
     Panel1->setColor(current);
+}
+
+// What a new colour changes (the sliders and the boxes) fills its own
+// background with the shade the group shows inside its frame, so that the change
+// repaints it alone and not the group's frame and caption beneath it too, and
+// looks the same. The shade is read off the group as its style paints it (over
+// the window's background); it is kept in a palette role neither control draws
+// with, since a slider's and a box's frames are worked out from the window's.
+void ColourGroup::fillLikeTheGroup()
+{
+    const QPoint inside(width() / 2, Panel1->geometry().bottom() + 3);  // between the swatch and the sliders
+    QImage shade(1, 1, QImage::Format_RGB32);
+    QPainter p(&shade);
+    p.fillRect(shade.rect(), window()->palette().brush(QPalette::Window));
+    p.end();
+    render(&shade, QPoint(), QRegion(QRect(inside, QSize(1, 1))), QWidget::RenderFlags());
+    for (QWidget* w : std::initializer_list<QWidget*>{TrackBar1, TrackBar2, TrackBar3, ER, EG, EB, EditColor}) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::AlternateBase, shade.pixelColor(0, 0));
+        w->setPalette(palette);
+        w->setBackgroundRole(QPalette::AlternateBase);
+        w->setAutoFillBackground(true);
+    }
+}
+
+void ColourGroup::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        fillLikeTheGroup();
 }
 
 int ColourGroup::notation() const

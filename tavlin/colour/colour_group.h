@@ -88,8 +88,10 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fillLikeTheGroup();
     // The key release of `box`: reads the three boxes unless an error ends it.
     void componentKeyUp(QLineEdit* box);
     // The snap, lighter and darker commands: each slider in the order red, green,

@@ -10,6 +10,7 @@
 #include "palette/palette_panel.h"
 #include "pick/magnifier.h"
 #include "ruler/uRuler.h"
+#include "widgets/group_frame_style.h"
 #include "window/Unit2.h"
 #include "window/about_info.h"
 #include "window/edge_snap.h"
@@ -106,8 +107,10 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
     GroupBoxNames = new NamesPanel(this);
     for (QGroupBox* g : {static_cast<QGroupBox*>(GroupBox2), static_cast<QGroupBox*>(GroupBoxColour),
                          static_cast<QGroupBox*>(GroupBox1), static_cast<QGroupBox*>(GroupBox4),
-                         static_cast<QGroupBox*>(GroupBoxHistory), static_cast<QGroupBox*>(GroupBoxNames)})
+                         static_cast<QGroupBox*>(GroupBoxHistory), static_cast<QGroupBox*>(GroupBoxNames)}) {
         boldCaption(g, verdana);
+        g->setStyle(GroupFrameStyle());
+    }
 
     // The swatch's menu.
     PopupMenu1 = new QMenu(this);

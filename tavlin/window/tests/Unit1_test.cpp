@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QClipboard>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSlider>
@@ -291,6 +294,33 @@ TEST_F(TForm1Refresh, CopyPutsTheCodeOnTheClipboardAndKeepsItSelected)
     QTest::mouseClick(ToolButton13, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "#1E90FF");
     EXPECT_EQ(EditColor->selectedText(), "#1E90FF");
+}
+
+TEST_F(TForm1Refresh, TheColourGroupLooksAsWithItsControlsDrawnOverTheGroup)
+{
+    TForm1& f = start();
+    f.PickColour(MakeColour(30, 144, 255));
+    auto* group = qobject_cast<QGroupBox*>(Panel1->parentWidget());
+    ASSERT_NE(group, nullptr);
+    const auto picture = [&] {
+        QImage out(group->size(), QImage::Format_RGB32);
+        group->render(&out);
+        return out;
+    };
+    const QImage shown = picture();
+    // The swatch: its colour inside a one-pixel box in the text colour.
+    const QPoint swatch = Panel1->pos();
+    EXPECT_EQ(shown.pixelColor(swatch), group->palette().color(QPalette::WindowText));
+    EXPECT_EQ(shown.pixelColor(swatch + QPoint(Panel1->width() - 1, Panel1->height() - 1)),
+              group->palette().color(QPalette::WindowText));
+    EXPECT_EQ(shown.pixelColor(swatch + QPoint(1, 1)), QColor(30, 144, 255));
+    // The sliders and boxes as they draw over the group when they fill nothing.
+    for (QWidget* w : std::initializer_list<QWidget*>{TrackBar1, TrackBar2, TrackBar3, ER, EG, EB, EditColor}) {
+        EXPECT_TRUE(w->autoFillBackground()) << w->objectName().toStdString();
+        w->setAutoFillBackground(false);
+        w->setBackgroundRole(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window);
+    }
+    EXPECT_EQ(shown, picture());
 }
 
 using TForm1Typing = FormFixture;

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The group boxes' style draws a group exactly as the application's style does.
+#include "widgets/group_frame_style.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QStyle>
+
+namespace {
+
+QImage render(QGroupBox& group)
+{
+    QImage out(group.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::magenta);  // what the frame leaves unpainted shows
+    group.render(&out);
+    return out;
+}
+
+TEST(GroupFrameStyle, DrawsEveryKindOfGroupAsTheApplicationStyleDoes)
+{
+    ASSERT_EQ(QApplication::style()->name().toLower(), "fusion");  // the style whose frame it replaces
+    struct Kind {
+        const char* name;
+        QString title;
+        bool checkable;
+        bool flat;
+        QSize size;
+    };
+    const Kind kinds[] = {
+        {"titled", QStringLiteral("Цвет"), false, false, {185, 120}},
+        {"untitled", QString(), false, false, {60, 40}},
+        {"checkable", QStringLiteral("Градиент"), true, false, {200, 90}},
+        {"flat", QStringLiteral("История"), false, true, {120, 70}},
+        {"smaller than the picture", QStringLiteral("x"), false, false, {10, 12}},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        QGroupBox plain(k.title), ours(k.title);
+        ours.setStyle(tavlin::GroupFrameStyle());
+        for (QGroupBox* g : {&plain, &ours}) {
+            g->setCheckable(k.checkable);
+            g->setFlat(k.flat);
+            g->resize(k.size);
+            (new QLabel(QStringLiteral("12"), g))->move(8, 20);
+        }
+        const QImage expected = render(plain);
+        EXPECT_EQ(render(ours), expected);
+        // The frame really is drawn: it differs from an empty group's background.
+        QImage background(k.size, QImage::Format_ARGB32_Premultiplied);
+        background.fill(Qt::magenta);
+        EXPECT_NE(expected, background);
+    }
+}
+
+TEST(GroupFrameStyle, OneStyleForEveryGroupThatLeavesTheChildrenAlone)
+{
+    QGroupBox group(QStringLiteral("Цвет"));
+    auto* label = new QLabel(&group);
+    group.setStyle(tavlin::GroupFrameStyle());
+    EXPECT_EQ(tavlin::GroupFrameStyle(), group.style());
+    EXPECT_EQ(label->style(), QApplication::style());
+}
+
+}  // namespace
