@@ -3,6 +3,7 @@
 
 #include "widgets/colour_dialog.h"
 #include "widgets/colour_shape.h"
+#include "widgets/installed_font.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -68,7 +69,7 @@ void MixerPreview::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), qColour(background_));
-    p.setFont(font_);
+    p.setFont(PaintFont(font_));
     p.setPen(qColour(text_));
     p.drawText(rect(), Qt::AlignCenter, text());
 }

@@ -3,6 +3,7 @@
 
 #include "palette/palette_pictures.h"
 #include "pick/screen_pick.h"
+#include "widgets/installed_font.h"
 #include "widgets/shape_outline.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ PalettePanel::PalettePanel(QWidget* form, platform::Services& services, std::fun
 
     ComboBox2 = new QComboBox(this);
     ComboBox2->setGeometry(4, 16, 190, 21);
-    QFont f(QStringLiteral("Verdana"));
+    QFont f(PaintFamily(QStringLiteral("Verdana")));
     f.setPixelSize(11);
     f.setBold(true);
     ComboBox2->setFont(f);

@@ -11,6 +11,7 @@
 #include "pick/magnifier.h"
 #include "ruler/uRuler.h"
 #include "widgets/group_frame_style.h"
+#include "widgets/installed_font.h"
 #include "window/Unit2.h"
 #include "window/about_info.h"
 #include "window/edge_snap.h"
@@ -69,7 +70,7 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
     setWindowTitle(about::Title());
     setWindowIcon(icons::Program());
     setFixedSize(410, 597);
-    QFont verdana(QStringLiteral("Verdana"));
+    QFont verdana(PaintFamily(QStringLiteral("Verdana")));
     verdana.setPixelSize(11);
     setFont(verdana);
 

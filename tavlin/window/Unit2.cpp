@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/Unit2.h"
 
+#include "widgets/installed_font.h"
 #include "window/about_info.h"
 #include "window/toolbar_icons.h"
 
@@ -40,7 +41,7 @@ TForm2::TForm2(platform::Services services, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About ") + tavlin::about::Title());
     setFixedSize(278, 230);
-    QFont bold(QStringLiteral("Verdana"));
+    QFont bold(PaintFamily(QStringLiteral("Verdana")));
     bold.setPixelSize(11);
     bold.setBold(true);
     setFont(bold);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/application.h"
 
+#include "widgets/installed_font.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -47,6 +49,10 @@ bool SetUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Tavlin"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop's font where fontconfig stands in for it: the same face, named
+    // as installed, for the menus, tips and dialogs that keep to it and for Qt's
+    // own use of it (every edit box lays its text out in it once while made).
+    QApplication::setFont(PaintFont(QApplication::font()));
 
     QApplication::installTranslator(new PlatformDialogTexts(&app));
     auto* qtTexts = new QTranslator(&app);

@@ -7,6 +7,7 @@
 #include "gradient/gradient_panel.h"
 #include "mixer/mixer_panel.h"
 #include "test_rows.h"
+#include "widgets/installed_font.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -293,7 +294,8 @@ TEST_F(PanelsForm, GroupCaptionsAreBoldAndTheControlsKeepTheWindowFont)
     run();
     for (QGroupBox* g : {static_cast<QGroupBox*>(GroupBox1), static_cast<QGroupBox*>(GroupBox4)}) {
         EXPECT_TRUE(g->font().bold()) << g->title().toStdString();
-        EXPECT_EQ(g->font().family(), QStringLiteral("Verdana"));
+        // Verdana, or the face installed in its place.
+        EXPECT_EQ(g->font().family(), tavlin::PaintFamily(QStringLiteral("Verdana")));
     }
     EXPECT_FALSE(Button1->font().bold());
     EXPECT_EQ(Button1->font().pixelSize(), 11);
