@@ -112,7 +112,7 @@ void writeCode(QLineEdit* box, const QString& text)
 }  // namespace
 
 nada::nada(platform::Services services, platform::IRegistry& registry, QWidget* parent)
-    : QMainWindow(parent), services_(services), settings_(registry)
+    : QWidget(parent), services_(services), settings_(registry)
 {
     endProgram = [] { QCoreApplication::exit(0); };
     setWindowTitle(QStringLiteral("Cindervale 2000 =)"));
@@ -124,8 +124,10 @@ nada::nada(platform::Services services, platform::IRegistry& registry, QWidget* 
     buildMenu();
 
     // The client area below the menu is 6000 x 3150 twips at 5970, 4515.
-    const int menuHeight = menuBar()->sizeHint().height();
+    const int menuHeight = menuBar_->sizeHint().height();
     const QSize client(TwipsToPixels(6000), TwipsToPixels(3150));
+    menuBar_->setGeometry(0, 0, client.width(), menuHeight);
+    central_->setGeometry(QRect(QPoint(0, menuHeight), client));
     central_->setFixedSize(client);
     setFixedSize(client.width(), client.height() + menuHeight);
     setGeometry(TwipsToPixels(5970), TwipsToPixels(4515) - menuHeight, client.width(), client.height() + menuHeight);
@@ -152,7 +154,6 @@ void nada::buildControls()
     central_->setFont(sansSerif(11, false));
     central_->setMouseTracking(true);
     central_->installEventFilter(this);
-    setCentralWidget(central_);
 
     auto frame = [this](int l, int t, int w, int h) {
         auto* f = new QFrame(central_);
@@ -209,7 +210,16 @@ void nada::buildControls()
     Label4->setBuddy(txtHtml);
 
     cName = new QComboBox(central_);
-    cName->setEditable(true);
+    // Editable by a box of its own, which is what setEditable(true) does, less
+    // its first step: under Fusion that builds the drop-down list (its view,
+    // item delegate and scroll bars) at once, some 600 KB of code and data at
+    // the start for a list not opened yet. The list comes at its first opening,
+    // laid out for an editable box as setEditable leaves it.
+    {
+        auto* edit = new QLineEdit(cName);
+        edit->setPalette(cName->palette());
+        cName->setLineEdit(edit);
+    }
     cName->setInsertPolicy(QComboBox::NoInsert);
     cName->setCompleter(nullptr);
     cName->setMaxVisibleItems(8);
@@ -285,12 +295,13 @@ void nada::buildControls()
 
 void nada::buildMenu()
 {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    menuBar_ = new QMenuBar(this);
+    QMenu* mnuFile = menuBar_->addMenu(QStringLiteral("&File"));
     cophtml = mnuFile->addAction(QStringLiteral("Co&py HTML Code"));
     AOT = mnuFile->addAction(QStringLiteral("&Always on top"));
     AOT->setCheckable(true);
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* mnuHelp = menuBar_->addMenu(QStringLiteral("&Help"));
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About"));
 
     cophtml->setObjectName(QStringLiteral("cophtml"));
@@ -632,7 +643,7 @@ bool nada::eventFilter(QObject* watched, QEvent* e)
         if (watched == txtHtml)
             return codeKey(ke);
     }
-    return QMainWindow::eventFilter(watched, e);
+    return QWidget::eventFilter(watched, e);
 }
 
 // Keys in the code box before the box handles them; true to discard the key.

@@ -13,7 +13,7 @@
 #include "platform/registry.h"
 #include "platform/services.h"
 
-#include <QMainWindow>
+#include <QWidget>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -23,6 +23,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QScrollBar;
 
@@ -31,13 +32,20 @@ namespace cindervale {
 class Form1;
 class Pic;
 
-class nada : public QMainWindow {
+class nada : public QWidget {
     Q_OBJECT
 public:
     // Runs the start-up (Load): reads the settings from `registry`, which must
     // outlive the window.
     nada(platform::Services services, platform::IRegistry& registry, QWidget* parent = nullptr);
     ~nada() override;
+
+    // The menu bar along the top and the client area below it, the window's
+    // controls. The window lays them out itself: a main window's layout (docks,
+    // tool bars, status bar) would cost some 400 KB of code at the start for
+    // none of them.
+    QMenuBar* menuBar() const { return menuBar_; }
+    QWidget* centralWidget() const { return central_; }
 
     // The grid window while it exists, and the picker.
     Form1* grid() const;
@@ -131,6 +139,7 @@ private:
     // The last code shown by the grid window or the picker.
     QString PickedCode;
 
+    QMenuBar* menuBar_ = nullptr;
     QWidget* central_ = nullptr;
     QPointer<Form1> form1_;
     std::unique_ptr<Pic> pic_;

@@ -4,6 +4,7 @@
 #include "colour_names.h"
 #include "test_rows.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -277,6 +278,28 @@ TEST_F(MainWindow, PickingANameFromTheList)
     QTest::keyClick(ui.cName, Qt::Key_Down);
     EXPECT_EQ(views(ui), "154|205|50|#9ACD32|no|YellowGreen|154,205,50|#9ACD32");
     expectRefreshesAgain(ui);
+}
+
+// The name box's list is made at its first opening, not at the start, and is
+// then the list of an editable box: every name, a scroll bar as needed, and a
+// name picked from it counts as a pick.
+TEST_F(MainWindow, TheNameListIsMadeWhenFirstOpened)
+{
+    nada& w = start();
+    w.show();
+    ASSERT_TRUE(ui.cName->isEditable());
+    EXPECT_EQ(ui.cName->findChild<QAbstractItemView*>(), nullptr);
+
+    ui.cName->showPopup();
+    QAbstractItemView* list = ui.cName->view();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->model()->rowCount(), 138);
+    EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(list->currentIndex().data().toString(), QStringLiteral("Black"));
+    list->setCurrentIndex(list->model()->index(ui.cName->findText(QStringLiteral("YellowGreen")), 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(views(ui), "154|205|50|#9ACD32|no|YellowGreen|154,205,50|#9ACD32");
 }
 
 TEST_F(MainWindow, TypingANameChangesNothing)
