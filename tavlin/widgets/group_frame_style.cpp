@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
@@ -13,6 +14,10 @@
 namespace tavlin {
 
 namespace {
+
+// The rows one blend of the raster engine keeps to itself (it splits one of more
+// than 96 rows among threads).
+constexpr int kBandRows = 64;
 
 class GroupFrame final : public QProxyStyle {
 public:
@@ -38,7 +43,26 @@ public:
             group && !group->isCheckable() && group->title().isEmpty()
                 ? groupBoxTopMargin
                 : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + groupBoxTopMargin;
-        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame_);
+        const QRect frame = option->rect.adjusted(0, top, 0, 0);
+        // Drawn in bands of a few dozen rows: Qt's raster engine hands a stretched
+        // picture taller than about a hundred rows to a pool of threads, which a
+        // group's frame alone would start (three threads, each with its stack
+        // and memory arena, at the window's first paint). Each band is the whole
+        // frame drawn under a clip, so every pixel is the one a single drawing
+        // gives.
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const int band = qMax(1, int(kBandRows / qMax(ratio, 1.0)));
+        if (frame.height() <= band) {
+            qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), frame_);
+            return;
+        }
+        for (int y = frame.top(); y <= frame.bottom(); y += band) {
+            painter->save();
+            painter->setClipRect(QRect(frame.left(), y, frame.width(), qMin(band, frame.bottom() + 1 - y)),
+                                 Qt::IntersectClip);
+            qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), frame_);
+            painter->restore();
+        }
     }
 
 private:

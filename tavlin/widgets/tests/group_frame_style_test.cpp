@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -36,6 +37,7 @@ TEST(GroupFrameStyle, DrawsEveryKindOfGroupAsTheApplicationStyleDoes)
         {"checkable", QStringLiteral("Градиент"), true, false, {200, 90}},
         {"flat", QStringLiteral("История"), false, true, {120, 70}},
         {"smaller than the picture", QStringLiteral("x"), false, false, {10, 12}},
+        {"taller than one band", QStringLiteral("Палитра"), false, false, {198, 240}},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -54,6 +56,24 @@ TEST(GroupFrameStyle, DrawsEveryKindOfGroupAsTheApplicationStyleDoes)
         background.fill(Qt::magenta);
         EXPECT_NE(expected, background);
     }
+}
+
+// The threads of this process, where the system lists them.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+TEST(GroupFrameStyle, DrawsATallGroupWithoutStartingThreads)
+{
+    if (threadCount() == 0)
+        GTEST_SKIP() << "no /proc/self/task here";
+    QGroupBox ours(QStringLiteral("Цвет"));
+    ours.setStyle(tavlin::GroupFrameStyle());
+    ours.resize(201, 400);
+    const int before = threadCount();
+    render(ours);
+    EXPECT_EQ(threadCount(), before);
 }
 
 TEST(GroupFrameStyle, OneStyleForEveryGroupThatLeavesTheChildrenAlone)
