@@ -26,9 +26,9 @@ bool isGenericName(const QString& family)
 
 #ifdef TAVLIN_FONTCONFIG
 // The family of the face fontconfig puts first for `family` in an upright style
-// for `lang` (the default language where empty): the first of the fallbacks Qt
-// asks fontconfig for, built as Qt builds that question.
-QString fontconfigFirst(const QString& family, const char* lang)
+// and the default language: the first of the fallbacks Qt asks fontconfig for
+// Latin text, asked as Qt asks.
+QString fontconfigFirst(const QString& family)
 {
     FcPattern* pattern = FcPatternCreate();
     if (!pattern)
@@ -36,19 +36,12 @@ QString fontconfigFirst(const QString& family, const char* lang)
     const QByteArray name = family.toUtf8();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    if (lang) {
-        FcLangSet* langs = FcLangSetCreate();
-        FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(lang));
-        FcPatternAddLangSet(pattern, FC_LANG, langs);
-        FcLangSetDestroy(langs);
-    } else {
-        FcPattern* defaults = FcPatternCreate();
-        FcDefaultSubstitute(defaults);
-        FcChar8* language = nullptr;
-        if (FcPatternGetString(defaults, FC_LANG, 0, &language) == FcResultMatch)
-            FcPatternAddString(pattern, FC_LANG, language);
-        FcPatternDestroy(defaults);
-    }
+    FcPattern* defaults = FcPatternCreate();
+    FcDefaultSubstitute(defaults);
+    FcChar8* language = nullptr;
+    if (FcPatternGetString(defaults, FC_LANG, 0, &language) == FcResultMatch)
+        FcPatternAddString(pattern, FC_LANG, language);
+    FcPatternDestroy(defaults);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -69,15 +62,16 @@ QString lookUp(const QString& family)
     if (!isGenericName(family) && QFontDatabase::hasFamily(family))
         return family;
 #ifdef TAVLIN_FONTCONFIG
-    // The window's texts are Russian and Latin: both scripts must end on the
-    // same face, one the database holds for both.
-    const QString latin = fontconfigFirst(family, nullptr);
+    // The window's texts are Russian and Latin. Qt asks for Cyrillic with Russian
+    // as the language and for Latin with the default one; the answers differ only
+    // in the language fontconfig weighs, so the face put first for Latin is put
+    // first for Russian too wherever it has Cyrillic (a face ranked before it
+    // with Cyrillic would have to lack the Latin letters).
+    const QString latin = fontconfigFirst(family);
     if (latin.isEmpty() || isGenericName(latin) || !QFontDatabase::hasFamily(latin))
         return family;
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(latin);
     if (!systems.contains(QFontDatabase::Latin) || !systems.contains(QFontDatabase::Cyrillic))
-        return family;
-    if (fontconfigFirst(family, "ru") != latin)
         return family;
     return latin;
 #else

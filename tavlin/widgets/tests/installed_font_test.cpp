@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -23,12 +25,29 @@ struct Family {
 
 class PaintFamilyOf : public ::testing::TestWithParam<Family> {};
 
-QString paintedFace(const QString& family, bool bold)
+QFont sized(const QString& family, bool bold)
 {
     QFont f(family);
     f.setPixelSize(bold ? 19 : 11);
     f.setBold(bold);
-    return QFontInfo(f).family();
+    return f;
+}
+
+QString paintedFace(const QString& family, bool bold)
+{
+    return QFontInfo(sized(family, bold)).family();
+}
+
+// Russian and Latin words as the window paints them.
+QImage painted(const QString& family, bool bold)
+{
+    QImage img(200, 30, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(sized(family, bold));
+    p.setPen(Qt::black);
+    p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("Текст Color Mixer"));
+    return img;
 }
 
 // The one the window names, the desktop's generic one (listed without a face of
@@ -40,6 +59,7 @@ TEST_P(PaintFamilyOf, PaintsInTheFaceQtWouldFallBackToAndNamesAnInstalledOne)
     for (bool bold : {false, true}) {
         SCOPED_TRACE(bold ? "bold" : "regular");
         EXPECT_EQ(paintedFace(installed, bold), paintedFace(wanted, bold)) << installed.toStdString();
+        EXPECT_EQ(painted(installed, bold), painted(wanted, bold)) << installed.toStdString();
     }
     if (installed != wanted) {
         EXPECT_TRUE(QFontDatabase::hasFamily(installed)) << installed.toStdString();
