@@ -5,7 +5,7 @@
 suite_packages=(
   qt6-base-dev qt6-base-dev-tools cmake g++ ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-shm0-dev
-  libxcb-randr0-dev libxcb-damage0-dev libxcb-xinerama0-dev
+  libxcb-randr0-dev libxcb-damage0-dev libxcb-xinerama0-dev libxcb-xinput-dev
   xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick openbox
   fonts-dejavu-core fonts-liberation qt6-translations-l10n
   librsvg2-bin desktop-file-utils appstream

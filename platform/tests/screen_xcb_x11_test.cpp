@@ -25,16 +25,20 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using platform::XcbScreen;
@@ -487,6 +491,100 @@ TEST(XcbPointerOnX, AWarpedPixelReadsBackExactly)
     xcb_disconnect(other);
 }
 
+// While a button pressed on the program's window is held, the pointer is read
+// off the events the grab brings, without asking the server; once the grab may
+// be gone (the window hidden), after a pause, or after the release, the server
+// is asked again. Moves are another client's warps, as a user's moves would come.
+TEST(XcbPointerOnX, HeldOnOurWindowMovesAreReadOffTheEvents)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "Qt is not on X here";
+    if (std::system("command -v xdotool >/dev/null") != 0)
+        GTEST_SKIP() << "xdotool presses the button";
+    auto connection = std::make_shared<platform::XcbConnection>();
+    ASSERT_TRUE(connection->ok());
+    platform::XcbPointer pointer(connection);
+    xcb_connection_t* own = connection->get();
+    // Requests position() sends on the pointer's connection.
+    const auto requests = [&] {
+        const unsigned before = xcb_no_operation(own).sequence;
+        const QPoint p = pointer.position();
+        const unsigned after = xcb_no_operation(own).sequence;
+        return std::pair(p, after - before - 1);
+    };
+    xcb_connection_t* user = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(user)).data->root;
+    const auto move = [&](QPoint p) {
+        xcb_warp_pointer(user, XCB_NONE, root, 0, 0, 0, 0, std::int16_t(p.x()), std::int16_t(p.y()));
+        xcb_flush(user);
+    };
+    const auto waitFor = [](const std::function<bool()>& done) {  // until done(), 3 s at most
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    };
+
+    const QRect m = expectedMonitors().front();
+    QWindow window;
+    window.setFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    window.setGeometry(QRect(window.screen()->geometry().topLeft() + QPoint(40, 40), QSize(120, 90)));
+    window.show();
+    ASSERT_TRUE(waitFor([&] { return window.isExposed(); }));
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        user, xcb_translate_coordinates(user, xcb_window_t(window.winId()), root, 0, 0), nullptr);
+    ASSERT_NE(at, nullptr);
+    const QPoint inside(at->dst_x + 30, at->dst_y + 20);
+    std::free(at);
+
+    pointer.warp(inside);
+    EXPECT_EQ(requests(), std::pair(inside, 1u)) << "not held: the server is asked";
+    ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+    ASSERT_TRUE(waitFor([&] { return pointer.followsEvents(); }));
+    EXPECT_EQ(requests(), std::pair(inside, 0u));
+
+    const QPoint points[] = {inside + QPoint(1, 0), m.topLeft() + QPoint(333, 217), m.bottomRight(),
+                             expectedMonitors().back().topLeft() + QPoint(1, 1)};
+    for (QPoint p : points) {
+        move(p);
+        ASSERT_TRUE(waitFor([&] { return pointer.followsEvents() && requests().first == p; })) << p.x() << "," << p.y();
+        EXPECT_EQ(requests(), std::pair(p, 0u));
+    }
+    // Our own warp is where the pointer is at once.
+    pointer.warp(inside + QPoint(5, 6));
+    EXPECT_EQ(requests(), std::pair(inside + QPoint(5, 6), 0u));
+    // A pause without events: the server is asked.
+    QThread::msleep(150);
+    EXPECT_EQ(requests(), std::pair(inside + QPoint(5, 6), 1u));
+
+    // The window hidden ends the grab; moves no longer reach us.
+    window.hide();
+    const auto settle = [](int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    settle(200);  // the window unmapped on the server
+    move(m.topLeft() + QPoint(7, 9));
+    settle(200);  // whatever comes
+    EXPECT_EQ(pointer.position(), m.topLeft() + QPoint(7, 9));
+    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+
+    // Released over our window: asked again.
+    window.show();
+    ASSERT_TRUE(waitFor([&] { return window.isExposed(); }));
+    move(inside);
+    ASSERT_EQ(std::system("xdotool mousedown 1"), 0);
+    ASSERT_TRUE(waitFor([&] { return pointer.followsEvents(); }));
+    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    EXPECT_TRUE(waitFor([&] { return !pointer.followsEvents(); }));
+    move(inside + QPoint(2, 2));
+    EXPECT_EQ(requests(), std::pair(inside + QPoint(2, 2), 1u));
+    xcb_disconnect(user);
+}
+
 TEST(XcbPointerOnX, HidingIsQtsOverrideCursorAndDoesNotNest)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -553,6 +651,10 @@ TEST_P(ChangesOnX, APaintUnderTheSquareShowsAndNothingElseDoes)
 {
     const bool watching = !GetParam();
     EXPECT_TRUE(look()) << "the first look";
+    // A new rectangle is grabbed without reading the server's reports: what it
+    // reported before that grab (the windows of the tests before) is read at the
+    // next look at the same rectangle, at the cost of one grab.
+    look();
     sync();
     EXPECT_EQ(look(), !watching) << "nothing changed";
     EXPECT_EQ(screen->watchesChanges(), watching);

@@ -22,6 +22,9 @@ namespace tavlin {
 
 namespace {
 
+// The view's pace: at most one look every 10 ms, however fast the mouse reports.
+constexpr int kTickMs = 10;
+
 bool sameImage(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size() || a.format() != b.format() || a.isNull())
@@ -99,7 +102,8 @@ Magnifier::Magnifier(QWidget* form, platform::Services& services, QToolButton* z
     StaticText2->setFont(bold);
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(10);
+    Timer1->setInterval(kTickMs);
+    Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     const std::pair<QObject*, const char*> named[] = {
@@ -166,7 +170,7 @@ void Magnifier::TrackBar4Change()
     setZoomLabel();
     setMarkerSide();
     if (ZoomActive)
-        wake();  // another square round the pointer
+        lookSoon();  // another square round the pointer
 }
 
 void Magnifier::crossCursor(bool on)
@@ -222,8 +226,9 @@ void Magnifier::ToolButton1MouseDown()
     source_ = QRect();
     asleep_ = false;
     changeSeen_ = false;
+    lastLook_.invalidate();
     dragsChanged();
-    Timer1->start();
+    lookSoon();  // the square round the pointer at once
 }
 
 void Magnifier::ToolButton1MouseMove()
@@ -231,18 +236,16 @@ void Magnifier::ToolButton1MouseMove()
     if (!ZoomActive)
         return;
     // The colour follows at the view's pace: the next look takes the pixel under
-    // the pointer from its grab, so a tick paints the view and the colour once,
-    // with no read of its own. Asleep, that look is now.
+    // the pointer from its grab, so a look paints the view and the colour once,
+    // with no read of its own.
     pickDue_ = true;
-    wake();
+    lookSoon();
 }
 
 void Magnifier::ToolButton1MouseUp()
 {
-    if (pickDue_) {
-        pickDue_ = false;
-        pickScreenPixel();  // the last move's colour, which no tick took yet
-    }
+    if (pickDue_ || Timer1->isActive())
+        Timer1Timer();  // the look that was due: the last move's square and colour
     ZoomActive = false;
     Timer1->stop();
     if (asleep_)
@@ -278,13 +281,16 @@ void Magnifier::Timer1Timer()
         Timer1->stop();
         return;
     }
-    if (form_->window()->isMinimized())
+    Timer1->stop();
+    if (form_->window()->isMinimized()) {
+        Timer1->start(kTickMs);  // looks again later
         return;
+    }
+    lastLook_.start();
     const QPoint pointer = services_.pointer.position();
     const QRect source = CaptureRect(pointer, Image1->size(), zoom());
-    const bool moved = source != source_;
     source_ = source;
-    const bool changed = refreshView(source);
+    refreshView(source);
     if (pickDue_) {
         // The view's picture is the square as it is now, the pointer's pixel in it.
         pickDue_ = false;
@@ -294,36 +300,45 @@ void Magnifier::Timer1Timer()
         else
             pickScreenPixel();
     }
-    // Held still over a still square: sleep until a move, a nudge, a zoom change
-    // or a change on the screen, which the screen reports only while the view
-    // sleeps (awake, the ticks ask). A screen that cannot report keeps the ticks.
-    if (!changed && !moved && services_.screen.setChangeWake([this] { screenMayHaveChanged(); })) {
-        Timer1->stop();
+    // Until the next move, nudge or zoom change, the view sleeps: the screen
+    // reports a change under the square. A screen that cannot report is looked
+    // at again every tick.
+    if (services_.screen.setChangeWake([this] { screenMayHaveChanged(); })) {
         asleep_ = true;
+    } else {
+        asleep_ = false;
+        Timer1->start(kTickMs);
     }
 }
 
-// The pointer moved, the zoom changed or the square may show something new:
-// asleep, the view ticks again, the first tick now. Awake, the next tick sees
-// it (so the view refreshes at the timer's pace however fast the mouse reports).
-void Magnifier::wake()
+// The pointer moved, the zoom changed or the square may show something new: the
+// view looks now, or where it looked less than a tick ago, a tick after that look
+// (a look already due takes it), so that it follows at the timer's pace however
+// fast the mouse reports, with no look that finds nothing new in between.
+void Magnifier::lookSoon()
 {
-    if (!asleep_)
+    if (!ZoomActive)
         return;
-    asleep_ = false;
-    services_.screen.setChangeWake({});
-    Timer1->start();
-    Timer1Timer();
+    const qint64 since = lastLook_.isValid() ? lastLook_.elapsed() : kTickMs;
+    if (since >= kTickMs) {
+        Timer1Timer();
+        return;
+    }
+    if (asleep_ || !Timer1->isActive()) {
+        asleep_ = false;
+        services_.screen.setChangeWake({});
+        Timer1->start(int(kTickMs - since));
+    }
 }
 
 void Magnifier::screenMayHaveChanged()
 {
     if (!ZoomActive || !asleep_)
-        return;  // the ticks see it
+        return;  // a look is due anyway
     if (!services_.screen.mayHaveChanged(source_, mark_))
         return;  // a change elsewhere: sleep on
     changeSeen_ = true;
-    wake();
+    lookSoon();
 }
 
 void Magnifier::nudge(QPoint step)
@@ -332,12 +347,8 @@ void Magnifier::nudge(QPoint step)
     // The colour and the view follow now; the motion event the warp makes picks
     // the same pixel again.
     pickScreenPixel();
-    if (ZoomActive) {
-        if (asleep_)
-            wake();
-        else
-            Timer1Timer();
-    }
+    if (ZoomActive)
+        Timer1Timer();
 }
 
 void Magnifier::dragsChanged()

@@ -4,9 +4,9 @@
 // window's top-left corner (view, frame, marker, zoom slider and label) and the
 // drags of the two toolbar buttons that take a colour from anywhere on the screen.
 //
-// While ToolButton1 ("Zoom") is held, Timer1 refreshes the view every 10 ms from
-// the screen round the pointer and every mouse move picks the pixel under the
-// pointer; ToolButton21 ("Пипетка") picks the same way without the view. Both
+// While ToolButton1 ("Zoom") is held, the view shows the screen round the
+// pointer, refreshed at most every 10 ms (below), and every mouse move picks the
+// pixel under the pointer; ToolButton21 ("Пипетка") picks the same way without the view. Both
 // drags end on the release wherever it happens, and also when the window is
 // hidden or loses activation, so the cross-hair cursor and the timer never stay on.
 //
@@ -20,12 +20,13 @@
 // Its controls are private; each carries its name as its object name ("Image1",
 // "TrackBar4", "StaticText2", "Timer1", ...).
 //
-// Held still over a still screen the magnifier sleeps: Timer1 stops once a tick
-// finds neither the pointer moved nor anything new under the square, and starts
-// again on the next mouse move, nudge or change of the zoom, or when the screen
-// reports a change under the square (that change is shown at once). A screen
-// that cannot report changes keeps the timer ticking, and a tick whose grab
-// repeats the picture on show leaves the view alone.
+// The view looks at the screen when something may show anew: a mouse move, a
+// nudge, a change of the zoom, or the screen's report of a change under the
+// square. It looks at once, or where it looked less than a tick (10 ms) ago, at
+// the end of that tick (Timer1, single-shot), so a fast mouse is followed at the
+// timer's pace. Between looks it sleeps: no tick finds nothing new. A screen
+// that cannot report changes is looked at every tick instead, and a look whose
+// grab repeats the picture on show leaves the view alone.
 //
 // Where the screen is read in snapshots only (Wayland), or not at all, the
 // buttons pick by clicks over a frozen desktop instead (FrozenPick); the drags
@@ -36,6 +37,7 @@
 #include "platform/services.h"
 #include "widgets/shape_outline.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <functional>
@@ -79,7 +81,8 @@ public:
     // The view's picture, in the view's device pixels (its device pixel ratio
     // that of the monitor holding the window); empty until the first press.
     const QImage& viewPicture() const { return view_; }
-    // Whether the timer sleeps while the magnifier is held.
+    // Whether the view waits for the screen's report of a change (no look due)
+    // while the magnifier is held.
     bool asleep() const { return asleep_; }
 
     // The clicks' pick where the screen is not read live; nullptr where it is.
@@ -104,7 +107,7 @@ private:
     void fitViewToScreen();
     // Grabs `source` when it may show something new; true when the view changed.
     bool refreshView(const QRect& source);
-    void wake();
+    void lookSoon();
     void screenMayHaveChanged();
     void nudge(QPoint step);
 
@@ -129,6 +132,7 @@ private:
     QImage view_;  // the view's device pixels, reused
     platform::ScreenMark mark_;  // the screen's changes as this view last saw them
     QRect source_;  // the last tick's capture rectangle
+    QElapsedTimer lastLook_;  // since the last look
     bool asleep_ = false;
     bool changeSeen_ = false;
     bool pickDue_ = false;  // moved since the last pick: the next look picks

@@ -8,6 +8,7 @@
 #include "test_rows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
 #include <QSlider>
@@ -99,7 +100,7 @@ struct DragCase {
     const char* name;
     bool zoomButton;
     Qt::MouseButton button;
-    bool timer;
+    bool view;
 };
 
 const DragCase kDragCases[] = {
@@ -123,7 +124,7 @@ TEST_P(Drag, PressMoveReleaseAnywhere)
     QTest::mousePress(b, c.button, {}, QPoint(5, 5));
     EXPECT_TRUE(active());
     EXPECT_EQ(cursorShape(), Qt::CrossCursor);
-    EXPECT_EQ(Timer1->isActive(), c.timer);
+    EXPECT_EQ(Image1->picture() != nullptr, c.view) << "the magnifier shows the square at once";
     EXPECT_EQ(Timer1->interval(), 10);
     EXPECT_TRUE(picked.empty()) << "a press alone picks nothing";
 
@@ -139,7 +140,7 @@ TEST_P(Drag, PressMoveReleaseAnywhere)
         EXPECT_EQ(picked.back(), patternAt(p.x(), p.y()));
     }
     EXPECT_EQ(picked.size(), 2u);
-    if (c.timer) {
+    if (c.view) {
         EXPECT_EQ(fakes.screen.pixelReads, 0) << "the magnifier's colour comes from its grabs";
     }
 
@@ -150,7 +151,7 @@ TEST_P(Drag, PressMoveReleaseAnywhere)
 
     QTest::mouseMove(b, QPoint(5, 5));
     EXPECT_EQ(picked.size(), 2u) << "no pick after the release";
-    if (!c.timer) {
+    if (!c.view) {
         EXPECT_EQ(fakes.screen.grabs, 0) << "the eyedropper never grabs";
     }
 }
@@ -162,11 +163,11 @@ TEST_F(MagnifierTest, HeldStillTheViewSleepsAndShowsAChangeUnderTheSquareAtOnce)
     EXPECT_EQ(Image1->picture(), nullptr) << "no picture before the first press";
     EXPECT_EQ(fakes.screen.grabs, 0);
     QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(fakes.screen.wakeSet()) << "awake, the ticks look themselves";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 2000)) << "held still, the view sleeps";
+    EXPECT_NE(Image1->picture(), nullptr) << "the square at once";
+    EXPECT_TRUE(mag->asleep()) << "and then sleeps";
     EXPECT_FALSE(Timer1->isActive());
     EXPECT_TRUE(fakes.screen.wakeSet()) << "asleep, the screen wakes it";
-    EXPECT_EQ(fakes.screen.grabs, 1) << "one grab; the tick after it found nothing new";
+    EXPECT_EQ(fakes.screen.grabs, 1) << "one grab, and no tick that finds nothing new";
 
     const int dx = 48;  // z = 2
     QImage shown = Image1->grab().toImage();
@@ -208,36 +209,63 @@ TEST_F(MagnifierTest, HeldStillTheViewSleepsAndShowsAChangeUnderTheSquareAtOnce)
     EXPECT_EQ(viewPixel(Image1->grab().toImage(), 96, 96), 0x00123456u) << "the last picture stays";
 }
 
-TEST_F(MagnifierTest, AMoveWakesTheViewAtOnceAndMovingKeepsTheTimerOn)
+TEST_F(MagnifierTest, AMoveIsShownAtOnceAndFasterMovesAtTheTicksPace)
 {
     QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 2000));
+    ASSERT_TRUE(mag->asleep());
+    QTest::qWait(15);  // more than a tick since the press's look
 
     fakes.pointer.pos = QPoint(300, 200);
+    QElapsedTimer sinceLook;
     QTest::mouseMove(zoomButton, QPoint(6, 5));
-    EXPECT_FALSE(mag->asleep());
-    EXPECT_TRUE(Timer1->isActive());
-    EXPECT_FALSE(fakes.screen.wakeSet());
+    sinceLook.start();
     EXPECT_EQ(viewPixel(Image1->grab().toImage(), 96, 96), patternAt(300, 200)) << "shown without a wait";
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked.back(), patternAt(300, 200));
+    EXPECT_TRUE(mag->asleep()) << "nothing due after the look";
+    EXPECT_FALSE(Timer1->isActive());
 
-    // While the pointer keeps moving, the timer stays on and its ticks follow.
-    for (int i = 1; i <= 4; ++i) {
+    // Moves within a tick of that look wait for its end, where one look takes
+    // the newest of them.
+    const int grabs = fakes.screen.grabs;
+    for (int i = 1; i <= 3; ++i) {
         fakes.pointer.pos = QPoint(300 + 7 * i, 200);
         QTest::mouseMove(zoomButton, QPoint(6 + i, 5));
-        EXPECT_TRUE(Timer1->isActive()) << i;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return viewPixel(Image1->grab().toImage(), 96, 96) == patternAt(300 + 7 * i, 200); }, 1000))
-            << i;
     }
-    EXPECT_EQ(picked.size(), 5u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 2000)) << "still again: asleep again";
+    if (sinceLook.elapsed() < 10) {
+        EXPECT_EQ(fakes.screen.grabs, grabs) << "not before the tick ends";
+        EXPECT_TRUE(Timer1->isActive());
+        EXPECT_FALSE(mag->asleep());
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return viewPixel(Image1->grab().toImage(), 96, 96) == patternAt(321, 200) && mag->asleep(); }, 1000));
+    if (sinceLook.elapsed() < 20) {  // the loop stayed inside that tick
+        EXPECT_EQ(fakes.screen.grabs, grabs + 1) << "one look for the three moves";
+    }
+    EXPECT_EQ(picked.back(), patternAt(321, 200));
+    EXPECT_LE(picked.size(), 4u);
 
-    // The zoom changed while held: the view shows the new square at once.
+    // The zoom changed while held: the view shows the new square at once, or
+    // at the end of the tick.
+    QTest::qWait(15);
     mag->setZoom(10);
-    EXPECT_EQ(viewPixel(Image1->grab().toImage(), 0, 0), patternAt(328 - 10, 200 - 10));
+    EXPECT_EQ(viewPixel(Image1->grab().toImage(), 0, 0), patternAt(321 - 10, 200 - 10));
     QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+TEST_F(MagnifierTest, AReleaseTakesTheLookThatWasDue)
+{
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(15);
+    fakes.pointer.pos = QPoint(300, 200);
+    QTest::mouseMove(zoomButton, QPoint(6, 5));
+    fakes.pointer.pos = QPoint(411, 222);
+    QTest::mouseMove(zoomButton, QPoint(7, 5));  // within the tick of the look before, most likely
+    QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(7, 5));
+    ASSERT_FALSE(picked.empty());
+    EXPECT_EQ(picked.back(), patternAt(411, 222)) << "the colour of the last move";
+    EXPECT_EQ(viewPixel(Image1->grab().toImage(), 96, 96), patternAt(411, 222)) << "and its square";
+    EXPECT_FALSE(Timer1->isActive());
 }
 
 // A screen that cannot report changes: the timer ticks on, and a tick whose grab
