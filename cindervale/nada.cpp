@@ -53,8 +53,12 @@ QFont sansSerif(int pixels, bool bold)
         const QString wanted = QStringLiteral("MS Sans Serif");
         const QStringList stand_ins{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
         QFont::insertSubstitutions(wanted, stand_ins);
+        // The installed families listed once: QFontDatabase::hasFamily lists
+        // them all again at each call, after asking fontconfig for the name's
+        // substitutes.
+        const QStringList installed = QFontDatabase::families();
         for (const QString& name : QStringList{wanted} + stand_ins) {
-            if (QFontDatabase::hasFamily(name))
+            if (installed.contains(name, Qt::CaseInsensitive))
                 return name;
         }
         return wanted;

@@ -47,8 +47,12 @@ void triangle(QPainter& p, const QPolygonF& points, const QColor& fill)
 // its substitutes, as before.
 QString installedFamily(const QString& family, const QStringList& stand_ins)
 {
+    // The installed families listed once: QFontDatabase::hasFamily lists them
+    // all again at each call, after asking fontconfig for the name's
+    // substitutes.
+    const QStringList installed = QFontDatabase::families();
     for (const QString& name : QStringList{family} + stand_ins) {
-        if (QFontDatabase::hasFamily(name))
+        if (installed.contains(name, Qt::CaseInsensitive))
             return name;
     }
     QFont::insertSubstitutions(family, stand_ins);
@@ -437,7 +441,9 @@ QImage stripButton(int left, bool down, bool close)
 
 }  // namespace
 
-QImage MiniBackground()
+namespace {
+
+QImage makeMiniBackground()
 {
     const int w = 115;
     const int h = 105;
@@ -464,10 +470,17 @@ QImage MiniBackground()
     // is a blend of the key colour.
     const QRgb edge = kMiniEdge.rgb();
     const QRgb key = 0xFFFF00FFu;
+    // Only the bands along the top and bottom and the columns along the sides,
+    // as deep as the corners plus one, can hold such pixels: every other pixel
+    // and its four neighbours lie inside.
     QImage out = img.copy();
+    const int band = kMiniRadius + 1;
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const bool across = y < band || y >= h - band;
         for (int x = 0; x < w; ++x) {
+            if (!across && x == band)
+                x = w - band;  // past the middle of the row
             if (!insideRounded(x, y, w, h, kMiniRadius)) {
                 line[x] = key;
                 continue;
@@ -481,6 +494,17 @@ QImage MiniBackground()
         }
     }
     return out;
+}
+
+}  // namespace
+
+QImage MiniBackground()
+{
+    // Made once: the window's picture and each of its four title strip buttons
+    // (cut from it) take it at the start, and the outline, pixel by pixel, is
+    // the slowest picture of the start.
+    static const QImage made = makeMiniBackground();
+    return made;
 }
 
 QImage MiniDial(bool hot)
