@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that Qt itself sets for start-up and memory: a QApplication showing
-// one QWidget with a QLabel, built by bench/startup.sh beside the suite's programs.
+// one 400x300 QWidget with a QLabel, built by bench/startup.sh beside the suite's
+// programs.
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("Bare Qt"));
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("Bare Qt"), &window));
+    window.resize(400, 300);
     window.show();
     return app.exec();
 }

@@ -7,14 +7,21 @@
 #include "window/tool_bar.h"
 #include "window/toolbar_icons.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSlider>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolButton>
 
 #include <initializer_list>
@@ -45,6 +52,71 @@ QLineEdit* makeComponentBox(QWidget* parent, int x, int y)
     e->setPalette(p);
     return e;
 }
+
+// The style of the group's boxes: the application's, except that a box that
+// fills its own background has its panel (frame and field) drawn once per size,
+// state and palette into a picture over that background, and then copied: the
+// boxes' texts change on every look of the magnifier, and stroking the rounded
+// frame again each time was most of a box's repaint. The same pixels as drawing
+// it there, since it is drawn over the same colour.
+class BoxPanelStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_PanelLineEdit || !widget || !widget->autoFillBackground() || option->rect.isEmpty() ||
+            painter->transform().type() > QTransform::TxTranslate) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QColor under = widget->palette().color(widget->backgroundRole());
+        const QString key = QStringLiteral("%1x%2@%3 %4 %5 %6")
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(ratio)
+                                .arg(int(option->state))
+                                .arg(option->palette.cacheKey())
+                                .arg(under.rgba());
+        auto it = panels_.constFind(key);
+        if (it == panels_.constEnd()) {
+            if (panels_.size() >= 32)
+                panels_.clear();
+            QPixmap panel(option->rect.size() * ratio);
+            panel.setDevicePixelRatio(ratio);
+            panel.fill(under);
+            QPainter p(&panel);
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+                QStyleOptionFrame at(*frame);  // a box's option, as the style reads it
+                at.rect.moveTopLeft(QPoint(0, 0));
+                QProxyStyle::drawPrimitive(element, &at, &p, widget);
+            } else {
+                QStyleOption at(*option);
+                at.rect.moveTopLeft(QPoint(0, 0));
+                QProxyStyle::drawPrimitive(element, &at, &p, widget);
+            }
+            p.end();
+            it = panels_.insert(key, panel);
+        }
+        painter->drawPixmap(option->rect.topLeft(), *it);
+    }
+
+    static QStyle* instance()
+    {
+        static QPointer<QStyle> style;
+        if (!style) {
+            QStyle* base = QStyleFactory::create(QApplication::style()->name());
+            style = new BoxPanelStyle(base ? base : QStyleFactory::create(QStringLiteral("fusion")));
+            style->setParent(qApp);
+        }
+        return style;
+    }
+
+private:
+    mutable QHash<QString, QPixmap> panels_;
+};
 
 QLabel* makeCaption(QWidget* parent, int x, int y, const QString& text, const QString& hint)
 {
@@ -159,7 +231,7 @@ ColourGroup::ColourGroup(QWidget* form, platform::IDialogs& dialogs)
                                                       {ToolButton13, "ToolButton13"}};
     for (const auto& [w, name] : names)
         w->setObjectName(QLatin1String(name));
-    fillLikeTheGroup();
+    // The sliders and boxes take the group's shade once it is polished (fillLikeTheGroup).
 
     for (QSlider* s : {TrackBar1, TrackBar2, TrackBar3})
         connect(s, &QSlider::valueChanged, this, &ColourGroup::TrackBar1Change);
@@ -211,13 +283,24 @@ void ColourGroup::fillLikeTheGroup()
         w->setPalette(palette);
         w->setBackgroundRole(QPalette::AlternateBase);
         w->setAutoFillBackground(true);
+        if (qobject_cast<QLineEdit*>(w) && w->style() != BoxPanelStyle::instance())
+            w->setStyle(BoxPanelStyle::instance());
     }
+}
+
+bool ColourGroup::event(QEvent* event)
+{
+    const bool done = QGroupBox::event(event);
+    if (event->type() == QEvent::Polish)  // its style, palette and fonts as they will be shown
+        fillLikeTheGroup();
+    return done;
 }
 
 void ColourGroup::changeEvent(QEvent* event)
 {
     QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) &&
+        testAttribute(Qt::WA_WState_Polished))
         fillLikeTheGroup();
 }
 

@@ -296,7 +296,7 @@ TEST_F(TForm1Refresh, CopyPutsTheCodeOnTheClipboardAndKeepsItSelected)
     EXPECT_EQ(EditColor->selectedText(), "#1E90FF");
 }
 
-TEST_F(TForm1Refresh, TheColourGroupLooksAsWithItsControlsDrawnOverTheGroup)
+TEST_F(TForm1Refresh, TheColourGroupLooksAsWithItsControlsDrawnPlainlyOverTheGroup)
 {
     TForm1& f = start();
     f.PickColour(MakeColour(30, 144, 255));
@@ -319,6 +319,7 @@ TEST_F(TForm1Refresh, TheColourGroupLooksAsWithItsControlsDrawnOverTheGroup)
         EXPECT_TRUE(w->autoFillBackground()) << w->objectName().toStdString();
         w->setAutoFillBackground(false);
         w->setBackgroundRole(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window);
+        w->setStyle(nullptr);  // the boxes' panels drawn by the application's style itself
     }
     EXPECT_EQ(shown, picture());
 }
