@@ -50,10 +50,8 @@ XcbPointer::XcbPointer(std::shared_ptr<XcbConnection> connection) : x_(std::move
     if (qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb")) {
         qGuiApp->installNativeEventFilter(this);
         filtering_ = true;
-        if (x_ && x_->ok()) {
-            static const char kName[] = "XInputExtension";
-            inputQuery_ = xcb_query_extension(x_->get(), sizeof kName - 1, kName);  // read at its first event
-        }
+        if (x_ && x_->ok())
+            xcb_prefetch_extension_data(x_->get(), &xcb_input_id);  // its opcode, read at its first event
     }
 }
 
@@ -61,8 +59,6 @@ XcbPointer::~XcbPointer()
 {
     if (filtering_ && qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
-    if (inputQuery_ && x_ && x_->ok())
-        xcb_discard_reply(x_->get(), inputQuery_->sequence);
 }
 
 bool XcbPointer::followsEvents() const
@@ -98,11 +94,8 @@ void XcbPointer::warp(QPoint p)
     const auto coord = [](int v) { return std::int16_t(std::clamp(v, -32768, 32767)); };
     xcb_warp_pointer(c, XCB_NONE, x_->root(), 0, 0, 0, 0, coord(p.x()), coord(p.y()));
     xcb_flush(c);
-    if (followsEvents()) {
-        // Where the server puts the pointer (its motion event says the same later).
-        const auto held = [](int v) { return std::clamp(v, -32768, 32767); };
-        seen(QPoint(held(p.x()), held(p.y())));
-    }
+    if (followsEvents())
+        seen(QPoint(coord(p.x()), coord(p.y())));  // where the server puts it (its motion event says so later)
 }
 
 void XcbPointer::seen(QPoint at)
@@ -120,14 +113,9 @@ void XcbPointer::lost()
 int XcbPointer::inputOpcode()
 {
     if (inputOpcode_ < 0) {
-        inputOpcode_ = 0;
-        if (inputQuery_ && x_ && x_->ok()) {
-            xcb_query_extension_reply_t* r = xcb_query_extension_reply(x_->get(), *inputQuery_, nullptr);
-            if (r && r->present)
-                inputOpcode_ = r->major_opcode;
-            std::free(r);
-        }
-        inputQuery_.reset();
+        const xcb_query_extension_reply_t* r =
+            x_ && x_->ok() ? xcb_get_extension_data(x_->get(), &xcb_input_id) : nullptr;
+        inputOpcode_ = r && r->present ? r->major_opcode : 0;
     }
     return inputOpcode_;
 }

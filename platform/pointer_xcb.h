@@ -60,7 +60,6 @@ private:
     unsigned buttonsDown_ = 0;  // buttons pressed on our windows and not yet released
     std::optional<QPoint> followed_;  // the latest event's pixel while buttonsDown_
     QElapsedTimer since_;  // since that event
-    std::optional<xcb_query_extension_cookie_t> inputQuery_;
     int inputOpcode_ = -1;  // XInput's major opcode (its events' extension); 0: none
 };
 

@@ -136,15 +136,12 @@ bool XcbScreen::mayHaveChanged(const QRect& r, ScreenMark& mark)
 {
     if (!ok() || !d->watch())
         return IScreen::mayHaveChanged(r, mark);
-    if (!mark.set || mark.rect != r) {
-        // Another rectangle is grabbed anyway: the server's reports wait for the
-        // next look at the same one (reports read then that are older than this
-        // grab cost one extra grab, never a miss). A magnifier following the
-        // pointer looks at a new rectangle nearly every tick.
-        mark = ScreenMark{r, d->changes.count(), true};
-        return true;
-    }
-    d->drainChanges();
+    // Another rectangle is grabbed anyway: the server's reports wait for the
+    // next look at the same one (reports read then that are older than this
+    // grab cost one extra grab, never a miss). A magnifier following the
+    // pointer looks at a new rectangle nearly every tick.
+    if (mark.set && mark.rect == r)
+        d->drainChanges();
     return d->changes.mayHaveChanged(r, mark);
 }
 

@@ -5,9 +5,9 @@
 #include "colour/notations.h"
 #include "platform/ini_file.h"
 #include "window/tool_bar.h"
+#include "widgets/shared_style.h"
 #include "window/toolbar_icons.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -17,10 +17,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QSlider>
-#include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
 
@@ -101,17 +99,6 @@ public:
             it = panels_.insert(key, panel);
         }
         painter->drawPixmap(option->rect.topLeft(), *it);
-    }
-
-    static QStyle* instance()
-    {
-        static QPointer<QStyle> style;
-        if (!style) {
-            QStyle* base = QStyleFactory::create(QApplication::style()->name());
-            style = new BoxPanelStyle(base ? base : QStyleFactory::create(QStringLiteral("fusion")));
-            style->setParent(qApp);
-        }
-        return style;
     }
 
 private:
@@ -283,8 +270,8 @@ void ColourGroup::fillLikeTheGroup()
         w->setPalette(palette);
         w->setBackgroundRole(QPalette::AlternateBase);
         w->setAutoFillBackground(true);
-        if (qobject_cast<QLineEdit*>(w) && w->style() != BoxPanelStyle::instance())
-            w->setStyle(BoxPanelStyle::instance());
+        if (qobject_cast<QLineEdit*>(w) && w->style() != SharedStyle<BoxPanelStyle>())
+            w->setStyle(SharedStyle<BoxPanelStyle>());
     }
 }
 

@@ -256,23 +256,22 @@ void Magnifier::ToolButton1MouseUp()
         crossCursor(false);
 }
 
-bool Magnifier::refreshView(const QRect& source)
+void Magnifier::refreshView(const QRect& source)
 {
     // Nothing under the square may have changed since the last look: no grab.
     const bool maybe = services_.screen.mayHaveChanged(source, mark_) || changeSeen_;
     changeSeen_ = false;
     if (!maybe && Image1->picture())
-        return false;
+        return;
     services_.screen.grab(source, grab_);
     // The screen may report a change that left the same pixels (a repaint), or
     // cannot tell at all: a grab that repeats the one on show leaves the view.
     if (Image1->picture() && sameImage(grab_, shown_))
-        return false;
+        return;
     StretchNearest(grab_, view_);
     grab_.swap(shown_);  // the next grab reuses the older buffer
     Image1->setPicture(&view_);
     Image1->update();
-    return true;
 }
 
 void Magnifier::Timer1Timer()

@@ -105,8 +105,8 @@ private:
     void endDrags();
     void dragsChanged();
     void fitViewToScreen();
-    // Grabs `source` when it may show something new; true when the view changed.
-    bool refreshView(const QRect& source);
+    // Grabs `source` when it may show something new, and shows what changed.
+    void refreshView(const QRect& source);
     void lookSoon();
     void screenMayHaveChanged();
     void nudge(QPoint step);

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/group_frame_style.h"
 
-#include <QApplication>
+#include "widgets/shared_style.h"
+
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
@@ -73,13 +72,7 @@ private:
 
 QStyle* GroupFrameStyle()
 {
-    static QPointer<QStyle> style;
-    if (!style) {
-        QStyle* base = QStyleFactory::create(QApplication::style()->name());
-        style = new GroupFrame(base ? base : QStyleFactory::create(QStringLiteral("fusion")));
-        style->setParent(qApp);
-    }
-    return style;
+    return SharedStyle<GroupFrame>();
 }
 
 }  // namespace tavlin

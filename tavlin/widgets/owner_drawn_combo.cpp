@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/owner_drawn_combo.h"
 
+#include "widgets/shared_style.h"
+
 #include <QAbstractItemDelegate>
-#include <QApplication>
 #include <QListView>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -30,16 +29,6 @@ public:
         if (hint == SH_ComboBox_Popup)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-
-    static QStyle* instance()
-    {
-        static QPointer<QStyle> style;
-        if (!style) {
-            style = new ListBelowBoxStyle(QStyleFactory::create(QApplication::style()->name()));
-            style->setParent(qApp);
-        }
-        return style;
     }
 };
 
@@ -72,7 +61,7 @@ OwnerDrawnCombo::OwnerDrawnCombo(QWidget* parent, DrawItem draw) : QComboBox(par
 {
     // The list drops down below the box and shows eight items at a time, with a
     // scroll bar when there are more, rather than covering the screen.
-    setStyle(ListBelowBoxStyle::instance());
+    setStyle(SharedStyle<ListBelowBoxStyle>());
     setMaxVisibleItems(8);
     setItemDelegate(new ItemDelegate(this));
     if (auto* list = qobject_cast<QListView*>(view()))
