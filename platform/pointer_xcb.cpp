@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <xcb/xcbext.h>
 #include <xcb/xinput.h>
 
 namespace platform {
@@ -21,6 +22,11 @@ constexpr qint64 kEventsTrustedMs = 100;
 
 // An enter's or leave's "same-screen" flag (the other bit is "focus").
 constexpr std::uint8_t kSameScreen = 0x02;
+
+// XInput, as xcb's extension cache knows it. Only the layouts of its events are
+// read from its header: libxcb-xinput itself is not linked (Qt's X11 plugin
+// carries its own), which spares every start loading it.
+xcb_extension_t inputExtension = {"XInputExtension", 0};
 
 unsigned buttonBit(std::uint32_t button)
 {
@@ -51,7 +57,7 @@ XcbPointer::XcbPointer(std::shared_ptr<XcbConnection> connection) : x_(std::move
         qGuiApp->installNativeEventFilter(this);
         filtering_ = true;
         if (x_ && x_->ok())
-            xcb_prefetch_extension_data(x_->get(), &xcb_input_id);  // its opcode, read at its first event
+            xcb_prefetch_extension_data(x_->get(), &inputExtension);  // its opcode, read at its first event
     }
 }
 
@@ -114,7 +120,7 @@ int XcbPointer::inputOpcode()
 {
     if (inputOpcode_ < 0) {
         const xcb_query_extension_reply_t* r =
-            x_ && x_->ok() ? xcb_get_extension_data(x_->get(), &xcb_input_id) : nullptr;
+            x_ && x_->ok() ? xcb_get_extension_data(x_->get(), &inputExtension) : nullptr;
         inputOpcode_ = r && r->present ? r->major_opcode : 0;
     }
     return inputOpcode_;
