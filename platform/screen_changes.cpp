@@ -19,12 +19,21 @@ void ScreenChanges::record(const QRect& r)
     log_.push_back(Change{count_, r});
 }
 
+bool ScreenChanges::changedSince(std::uint64_t serial, const QRect& r) const
+{
+    if (serial < forgotten_)
+        return true;
+    // The log is in order: only its tail is newer than `serial`.
+    for (auto it = log_.rbegin(); it != log_.rend() && it->serial > serial; ++it) {
+        if (it->rect.intersects(r))
+            return true;
+    }
+    return false;
+}
+
 bool ScreenChanges::mayHaveChanged(const QRect& r, ScreenMark& mark) const
 {
-    bool maybe = !mark.set || mark.rect != r || mark.serial < forgotten_;
-    // The log is in order: only its tail is newer than the mark.
-    for (auto it = log_.rbegin(); !maybe && it != log_.rend() && it->serial > mark.serial; ++it)
-        maybe = it->rect.intersects(r);
+    const bool maybe = !mark.set || mark.rect != r || changedSince(mark.serial, r);
     mark = ScreenMark{r, count_, true};
     return maybe;
 }

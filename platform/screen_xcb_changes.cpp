@@ -12,10 +12,12 @@ namespace platform {
 using xcbutil::extensionPresent;
 using xcbutil::Freed;
 
-// DAMAGE on the root, reporting each growth of the damaged region as rectangles:
-// between two looks only the first change of a place is sent (the log holds it),
-// so a busy screen costs few events, and while nobody looks the region fills up
-// and the server sends nothing more.
+// DAMAGE on the root, reporting each growth of the damaged region as rectangles.
+// The region is cleared only when a look is about to grab a rectangle that a
+// report since the last clear met, so that the server reports its next change;
+// a place nobody looks at is reported once and then fills up. The program's own
+// window repainting after each look, or a video playing elsewhere, costs no
+// events while the looks go elsewhere.
 bool XcbScreen::Impl::watch()
 {
     if (damageTried)
@@ -54,7 +56,7 @@ bool XcbScreen::Impl::take(xcb_generic_event_t* e)
 void XcbScreen::Impl::drainChanges()
 {
     while (xcb_generic_event_t* e = xcb_poll_for_event(conn))
-        rearm = take(e) || rearm;
+        reported = take(e) || reported;
     afterChanges();
 }
 
@@ -63,21 +65,27 @@ void XcbScreen::Impl::drainQueued()
     if (!x->ok())
         return;
     while (xcb_generic_event_t* e = xcb_poll_for_queued_event(conn))
-        rearm = take(e) || rearm;
+        reported = take(e) || reported;
     afterChanges();
 }
 
 void XcbScreen::Impl::afterChanges()
 {
-    // Clearing the server's region makes it report the next change of a place it
-    // already reported. A change it swallows before the clear lies inside a
-    // rectangle already logged, and is read by any grab sent after the clear.
-    if (!rearm)
+    if (!reported)
         return;
-    xcb_damage_subtract(conn, damage, XCB_NONE, XCB_NONE);
-    xcb_flush(conn);
-    rearm = false;
+    reported = false;
     postWake();
+}
+
+void XcbScreen::Impl::forget(const QRect& r)
+{
+    // Sent ahead of the grab, in its write: a change the server makes after the
+    // clear is reported, one before it is in the grab. A report still on its way
+    // is logged when it comes, and the next look at `r` grabs and clears again.
+    if (!changes.changedSince(clearedAt, r))
+        return;  // nothing of `r` is in the server's region
+    xcb_damage_subtract(conn, damage, XCB_NONE, XCB_NONE);
+    clearedAt = changes.count();
 }
 
 void XcbScreen::Impl::postWake()
@@ -126,6 +134,7 @@ bool XcbScreen::Impl::setWake(std::function<void()> fn)
         });
     }
     notifier->setEnabled(true);
+    xcb_flush(conn);  // a look's subtract that no grab sent
     if (!beforeSleep)
         beforeSleep = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, wakeContext.get(),
                                        [this] { drainQueued(); });
@@ -142,7 +151,10 @@ bool XcbScreen::mayHaveChanged(const QRect& r, ScreenMark& mark)
     // pointer looks at a new rectangle nearly every tick.
     if (mark.set && mark.rect == r)
         d->drainChanges();
-    return d->changes.mayHaveChanged(r, mark);
+    const bool maybe = d->changes.mayHaveChanged(r, mark);
+    if (maybe)
+        d->forget(r);
+    return maybe;
 }
 
 bool XcbScreen::setChangeWake(std::function<void()> wake)

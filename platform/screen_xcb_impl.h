@@ -50,8 +50,9 @@ struct XcbScreen::Impl {
     bool damageOk = false;
     xcb_damage_damage_t damage = 0;
     std::uint8_t damageEvent = 0;
-    bool rearm = false;  // changes came since the server's damage was last cleared
+    bool reported = false;  // changes were read since the last wake was posted
     ScreenChanges changes;
+    std::uint64_t clearedAt = 0;  // changes.count() when the server's damage was last cleared
 
     // The change wake (setChangeWake): the connection's socket is watched for
     // DAMAGE events only while one is set, and the event loop's last look before
@@ -98,6 +99,8 @@ struct XcbScreen::Impl {
     // The event loop is about to sleep: the events already in XCB's queue.
     void drainQueued();
     void afterChanges();
+    // `r` is grabbed next: the server is to report its next change.
+    void forget(const QRect& r);
     bool setWake(std::function<void()> fn);
     void postWake();
 };

@@ -63,4 +63,22 @@ TEST(ScreenChanges, AMarkOlderThanTheLogAnswersMaybe)
     EXPECT_FALSE(changes.mayHaveChanged(kSquare, mark));
 }
 
+// What the X11 screen asks before it clears the server's damage: whether any
+// change logged after a point met the rectangle about to be grabbed.
+TEST(ScreenChanges, ChangedSinceLooksOnlyAtTheChangesAfterThePoint)
+{
+    ScreenChanges changes(4);
+    EXPECT_FALSE(changes.changedSince(0, kSquare)) << "nothing logged";
+    changes.record(QRect(120, 120, 1, 1));  // the first: in the square
+    changes.record(QRect(0, 0, 1280, 100));  // the second: above it
+    EXPECT_TRUE(changes.changedSince(0, kSquare));
+    EXPECT_FALSE(changes.changedSince(1, kSquare)) << "only the change above is newer";
+    EXPECT_TRUE(changes.changedSince(1, QRect(0, 50, 10, 10)));
+    EXPECT_FALSE(changes.changedSince(changes.count(), QRect(0, 0, 1280, 1024)));
+    for (int i = 0; i < 4; ++i)
+        changes.record(QRect(1000 + i, 900, 1, 1));  // the first two are dropped
+    EXPECT_TRUE(changes.changedSince(1, kSquare)) << "a dropped change may have met it";
+    EXPECT_FALSE(changes.changedSince(2, kSquare));
+}
+
 }  // namespace

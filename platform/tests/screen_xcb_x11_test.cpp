@@ -737,11 +737,20 @@ TEST_P(ChangesOnX, AWakeComesFromTheLoopForAChangeAndNotForAStillScreen)
     ASSERT_TRUE(runLoopUntil([&] { return wakes > settled; }, 2000)) << "an event read with a reply";
     EXPECT_TRUE(look());
 
-    // A change elsewhere wakes too (the waiter asks about its own square).
-    runLoopUntil([&] { return false; }, 50);
-    const int before = wakes;
+    // A new window elsewhere wakes at most once (the waiter asks about its own
+    // square and finds nothing), and its repaints wake nobody after that while
+    // the looks find the square unchanged: a magnifier's own window repainting
+    // after each look costs nothing.
     PatternWindow beside(QRect(square.topRight() + QPoint(20, 0), QSize(50, 50)));
-    ASSERT_TRUE(runLoopUntil([&] { return wakes > before; }, 2000)) << "a window beside the square";
+    ASSERT_TRUE(beside.ready);
+    runLoopUntil([&] { return false; }, 50);
+    EXPECT_FALSE(look());
+    const int before = wakes;
+    beside.paint(1);
+    beside.paint(2);
+    sync();
+    runLoopUntil([&] { return wakes > before; }, 200);
+    EXPECT_EQ(wakes, before) << "the window beside the square painted again";
     EXPECT_FALSE(look());
 
     // Ended: no more calls.

@@ -108,12 +108,14 @@ public:
 
     // For a caller that stops looking while the screen is still (a magnifier
     // held still): while `wake` is set, it is called from the event loop of the
-    // thread that set it soon after the screen may have changed anywhere, and
-    // the caller then asks mayHaveChanged() about its own rectangle. Every change
-    // that no mayHaveChanged() had seen when the wake was set gets a call, so a
-    // caller that sets it right after its own look misses none. Calls are merged
-    // (one may stand for many changes) and one can come when nothing changed
-    // under the caller's rectangle. The screen keeps one wake: setting another
+    // thread that set it soon after the screen may have changed, and the caller
+    // then asks mayHaveChanged() about its own rectangle. Every change under a
+    // rectangle that mayHaveChanged() answered true for, made after that call
+    // and not seen by a later one when the wake was set, gets a call, so a
+    // caller that sets it right after its own look misses none. Changes
+    // elsewhere may call too, or not (a screen may report a place nobody looks
+    // at once only). Calls are merged (one may stand for many changes) and one
+    // can come when nothing changed under the caller's rectangle. The screen keeps one wake: setting another
     // replaces it, an empty one ends the calls (a caller that looks on its own
     // again ends them, as they cost a little for every change). Returns whether
     // calls will come: false where the screen cannot watch for changes (the

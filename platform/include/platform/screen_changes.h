@@ -26,6 +26,9 @@ public:
     // mark, another rectangle than the mark's, or a change recorded since the
     // mark that meets `r`. Sets `mark` to `r` and now.
     bool mayHaveChanged(const QRect& r, ScreenMark& mark) const;
+    // Whether a change recorded after the `serial`th one meets `r` (true too when
+    // the log has dropped one of those).
+    bool changedSince(std::uint64_t serial, const QRect& r) const;
     // Changes recorded so far.
     std::uint64_t count() const { return count_; }
 
