@@ -45,6 +45,12 @@ QLineEdit* makeComponentBox(QWidget* parent, int x, int y)
     e->setGeometry(x, y, 32, 19);
     e->setMaxLength(3);
     e->setTextMargins(0, 0, 0, 0);
+    // Digits need no shaping: Qt places their glyphs itself, as HarfBuzz would,
+    // and a new number is laid out at a fraction of the cost (the magnifier
+    // writes three at every look). The rest of the font is the group's.
+    QFont digits;
+    digits.setStyleStrategy(QFont::PreferNoShaping);
+    e->setFont(digits);
     QPalette p = e->palette();
     p.setColor(QPalette::Text, QColor(0, 0, 128));
     e->setPalette(p);

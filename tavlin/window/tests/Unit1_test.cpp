@@ -320,6 +320,9 @@ TEST_F(TForm1Refresh, TheColourGroupLooksAsWithItsControlsDrawnPlainlyOverTheGro
         w->setAutoFillBackground(false);
         w->setBackgroundRole(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window);
         w->setStyle(nullptr);  // the boxes' panels drawn by the application's style itself
+        QFont shaped = w->font();
+        shaped.setStyleStrategy(QFont::PreferDefault);  // the numbers laid out by HarfBuzz
+        w->setFont(shaped);
     }
     EXPECT_EQ(shown, picture());
 }
