@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cmath>
+#include <utility>
 
 namespace dovetint {
 
@@ -71,6 +72,13 @@ TDovetint::TDovetint(platform::Services services)
     if (translucent_)
         setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(!translucent_);
+    // The window's own font is the one its label and code box show, so that
+    // the box lays out its first (empty) text in it as it is made: in the
+    // application's font, it would load a face the window never shows (and on
+    // a desktop whose generic family the font database lacks, ask fontconfig
+    // for its sorted fallbacks over every installed face). Its menu, a window
+    // of its own, keeps the application's font.
+    setFont(skin::SansSerif(11));
     buildControls();
     connectHandlers();
     FormCreate();
@@ -172,6 +180,18 @@ void TDovetint::useForms(TDisplay& display, TPALETTE_DIALOG& dialog)
     connect(&display, &TDisplay::cancelled, this, &TDovetint::PickerCancel);
     // It follows the pick live, so it stays in sight over the frozen screen.
     display.keepShown(this);
+}
+
+void TDovetint::useFormsWhenNeeded(std::function<void()> make)
+{
+    makeForms_ = std::move(make);
+}
+
+bool TDovetint::haveForms()
+{
+    if (!display_ && makeForms_)
+        std::exchange(makeForms_, nullptr)();  // calls useForms
+    return display_ && dialog_;
 }
 
 void TDovetint::FormCreate()
@@ -308,7 +328,7 @@ void TDovetint::setCode(const std::string& code)
 
 void TDovetint::SpeedButton1Click()
 {
-    if (!dialog_)
+    if (!haveForms())
         return;
     const std::uint32_t c = RGBs->fill();
     dialog_->IMPORT_COLOR(c, true);
@@ -321,7 +341,7 @@ void TDovetint::SpeedButton1Click()
 
 void TDovetint::Disp1Click()
 {
-    if (!display_)
+    if (!haveForms())
         return;
     if (!services_.screen.canRead()) {
         // A desktop that lets no program read its screen (a Wayland compositor

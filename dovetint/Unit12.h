@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -47,6 +48,10 @@ public:
     // The picker and the palette dialog, created after this window; the mini
     // window opens them and the picker's colours come to it.
     void useForms(TDisplay& display, TPALETTE_DIALOG& dialog);
+    // Or `make` creates them (and hands them to useForms) at the first click
+    // that opens either: both stay hidden until then, and the window shows
+    // sooner without them.
+    void useFormsWhenNeeded(std::function<void()> make);
 
     // Handlers.
     void FormCreate();
@@ -96,10 +101,12 @@ private:
     // Cuts the window to what is not fuchsia in it, as it paints now.
     void refreshMask();
     QPoint pointer() const;  // the pointer in logical pixels
+    bool haveForms();  // the picker and the dialog are there, made now if need be
 
     platform::Services services_;
     TDisplay* display_ = nullptr;
     TPALETTE_DIALOG* dialog_ = nullptr;
+    std::function<void()> makeForms_;
 
     Image* Image1;
     TMImage* Dial1;

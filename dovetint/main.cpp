@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Dovetint: the mini window, then the snapshot picker and the palette dialog,
-// both hidden until the mini window opens them. The program ends when the mini
+// Dovetint: the mini window; the snapshot picker and the palette dialog are
+// made when it first opens one of them. The program ends when the mini
 // window is closed; nothing is saved.
 #include "PALETTE.h"
 #include "Unit1.h"
@@ -10,6 +10,7 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -18,9 +19,13 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     platform::RealServices real;
     dovetint::TDovetint mini(real.services());
-    dovetint::TDisplay display(real.services());
-    dovetint::TPALETTE_DIALOG dialog(real.services());
-    mini.useForms(display, dialog);
+    std::unique_ptr<dovetint::TDisplay> display;
+    std::unique_ptr<dovetint::TPALETTE_DIALOG> dialog;
+    mini.useFormsWhenNeeded([&] {
+        display = std::make_unique<dovetint::TDisplay>(real.services());
+        dialog = std::make_unique<dovetint::TPALETTE_DIALOG>(real.services());
+        mini.useForms(*display, *dialog);
+    });
     QObject::connect(&mini, &dovetint::TDovetint::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     mini.show();
     return app.exec();

@@ -179,6 +179,35 @@ TEST_F(MiniWindow, PaletteImportsTheSwatchAsItIsNow)
     EXPECT_EQ(code(), "#102030");
 }
 
+// The program makes the picker and the dialog at the first click that opens
+// one of them, once.
+TEST_F(MiniWindow, MakesThePickerAndTheDialogAtTheFirstClickThatOpensOne)
+{
+    TDovetint lazy(services);
+    std::unique_ptr<TDisplay> picker;
+    std::unique_ptr<TPALETTE_DIALOG> palette;
+    int made = 0;
+    lazy.useFormsWhenNeeded([&] {
+        ++made;
+        picker = std::make_unique<TDisplay>(services);
+        palette = std::make_unique<TPALETTE_DIALOG>(services);
+        lazy.useForms(*picker, *palette);
+    });
+    lazy.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lazy));
+    EXPECT_EQ(made, 0);
+    click(on(lazy, "Dial1"));
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fakes.dialogs.shown[0].caption, QStringLiteral("Quorvale Palette"));
+    click(on(lazy, "Disp1"));
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(picker->isVisible());
+    picker->Cancel();
+    EXPECT_FALSE(picker->isVisible());
+    lazy.hide();
+}
+
 // ---- The code box's menu: "Отмена", "Копировать", "Вставить" ----
 
 TEST_F(MiniWindow, MenuHasItsThreeItemsAndOpensOnTheCodeBox)
