@@ -72,13 +72,6 @@ TDovetint::TDovetint(platform::Services services)
     if (translucent_)
         setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(!translucent_);
-    // The window's own font is the one its label and code box show, so that
-    // the box lays out its first (empty) text in it as it is made: in the
-    // application's font, it would load a face the window never shows (and on
-    // a desktop whose generic family the font database lacks, ask fontconfig
-    // for its sorted fallbacks over every installed face). Its menu, a window
-    // of its own, keeps the application's font.
-    setFont(skin::SansSerif(11));
     buildControls();
     connectHandlers();
     FormCreate();
