@@ -14,7 +14,6 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -22,7 +21,9 @@
 #include <QStyleOption>
 #include <QToolButton>
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace tavlin {
 
@@ -75,22 +76,15 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const qreal ratio = painter->device()->devicePixelRatio();
-        const QColor under = widget->palette().color(widget->backgroundRole());
-        const QString key = QStringLiteral("%1x%2@%3 %4 %5 %6")
-                                .arg(option->rect.width())
-                                .arg(option->rect.height())
-                                .arg(ratio)
-                                .arg(int(option->state))
-                                .arg(option->palette.cacheKey())
-                                .arg(under.rgba());
-        auto it = panels_.constFind(key);
-        if (it == panels_.constEnd()) {
+        const Key key{option->rect.size(), painter->device()->devicePixelRatio(), int(option->state),
+                      option->palette.cacheKey(), widget->palette().color(widget->backgroundRole()).rgba()};
+        auto it = std::find_if(panels_.begin(), panels_.end(), [&](const Panel& p) { return p.key == key; });
+        if (it == panels_.end()) {
             if (panels_.size() >= 32)
                 panels_.clear();
-            QPixmap panel(option->rect.size() * ratio);
-            panel.setDevicePixelRatio(ratio);
-            panel.fill(under);
+            QPixmap panel(key.size * key.ratio);
+            panel.setDevicePixelRatio(key.ratio);
+            panel.fill(QColor::fromRgba(key.under));
             QPainter p(&panel);
             if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
                 QStyleOptionFrame at(*frame);  // a box's option, as the style reads it
@@ -102,13 +96,26 @@ public:
                 QProxyStyle::drawPrimitive(element, &at, &p, widget);
             }
             p.end();
-            it = panels_.insert(key, panel);
+            panels_.push_back(Panel{key, panel});
+            it = panels_.end() - 1;
         }
-        painter->drawPixmap(option->rect.topLeft(), *it);
+        painter->drawPixmap(option->rect.topLeft(), it->picture);
     }
 
 private:
-    mutable QHash<QString, QPixmap> panels_;
+    struct Key {
+        QSize size;
+        qreal ratio;
+        int state;
+        qint64 palette;
+        QRgb under;
+        bool operator==(const Key&) const = default;
+    };
+    struct Panel {
+        Key key;
+        QPixmap picture;
+    };
+    mutable std::vector<Panel> panels_;  // a few: four boxes, their states
 };
 
 QLabel* makeCaption(QWidget* parent, int x, int y, const QString& text, const QString& hint)
