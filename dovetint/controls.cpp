@@ -7,9 +7,40 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace dovetint {
+
+namespace {
+
+// Qt's raster engine hands a fill or a picture drawn over a hundred spans or so
+// to a pool of threads, each with its stack and memory arena: a span a row, more
+// where children or the window's mask cut a row, one a pixel along a pen's
+// lines (a framed swatch of the mini window started two at its first paint).
+// The controls draw in bands of rows few enough to stay below that; every pixel
+// is the one a single drawing gives.
+constexpr int kBandRows = 16;
+
+void fillInBands(QPainter& p, const QRect& r, const QColor& colour)
+{
+    for (int y = r.top(); y <= r.bottom(); y += kBandRows)
+        p.fillRect(QRect(r.left(), y, r.width(), std::min(kBandRows, r.bottom() + 1 - y)), colour);
+}
+
+// The one-pixel frame along the inside of `r`: what a one-pixel pen's
+// drawRect(r.adjusted(0, 0, -1, -1)) paints.
+void frameInBands(QPainter& p, const QRect& r, const QColor& colour)
+{
+    fillInBands(p, QRect(r.left(), r.top(), r.width(), 1), colour);
+    if (r.height() < 2)
+        return;
+    fillInBands(p, QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    fillInBands(p, QRect(r.left(), r.top() + 1, 1, r.height() - 2), colour);
+    fillInBands(p, QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
+}
+
+}  // namespace
 
 QColor ToQColor(std::uint32_t colour)
 {
@@ -101,12 +132,9 @@ void Shape::setFill(std::uint32_t colour)
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), ToQColor(fill_));
-    if (pen_) {
-        p.setPen(Qt::black);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(0, 0, width() - 1, height() - 1);
-    }
+    fillInBands(p, rect(), ToQColor(fill_));
+    if (pen_)
+        frameInBands(p, rect(), Qt::black);
 }
 
 Image::Image(QWidget* parent, const QRect& geometry, QImage picture)
@@ -156,7 +184,10 @@ void Image::paintEvent(QPaintEvent* e)
         return;
     }
     const QRect r = e->rect() & shown.rect();
-    p.drawImage(r.topLeft(), shown, r);
+    for (int y = r.top(); y <= r.bottom(); y += kBandRows) {
+        const QRect band(r.left(), y, r.width(), std::min(kBandRows, r.bottom() + 1 - y));
+        p.drawImage(band.topLeft(), shown, band);
+    }
 }
 
 void ToDisplay(const QImage& bgr888, QImage& out)
@@ -201,9 +232,8 @@ void Panel::resizeEvent(QResizeEvent*)
 void Panel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setPen(Qt::black);
-    p.setBrush(ToQColor(colour_));
-    p.drawRect(0, 0, width() - 1, height() - 1);
+    fillInBands(p, rect(), ToQColor(colour_));
+    frameInBands(p, rect(), Qt::black);
 }
 
 }  // namespace dovetint
