@@ -4,6 +4,7 @@
 #include "widgets/shared_style.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -18,12 +19,42 @@ namespace {
 // than 96 rows among threads).
 constexpr int kBandRows = 64;
 
+// Fusion's group frame picture is 98 x 38 pixels whose middle repeats: every row
+// has one pixel throughout columns 6 to 91, and every column one throughout rows
+// 6 to 31. So its corners and edges give it whole: the 13 columns 0..6 and 92..97
+// of the 13 rows 0..6 and 32..37, each pixel an index into its 16 colours.
+constexpr int kFrameWidth = 98;
+constexpr int kFrameHeight = 38;
+constexpr int kFrameEdge = 6;  // the first repeated column and row
+constexpr QRgb kFrameColours[16] = {
+    0x00ffffff, 0x03000000, 0x07000000, 0x08000000, 0x09000000, 0x0a000000, 0x0c151515, 0x0d272727,
+    0x1e5e5e5e, 0x1f5a5a5a, 0x32757575, 0x345d5d5d, 0x346c6c6c, 0x355b5b5b, 0x37666666, 0x39626262,
+};
+constexpr char kFrameCorners[13][14] = {
+    "0000000000000", "07bcaaaaaace6", "0f9532222358d", "0c4111111114c", "0a3111111113a",
+    "0a2111111112a", "0a2111111112a", "0a2111111112a", "0a2111111112a", "0a3111111113a",
+    "0c4111111114c", "0d8532222359f", "06ecaaaaaacb7",
+};
+
+// The picture's row or column `i` of `size` in the corners' table.
+constexpr int cornerIndex(int i, int size)
+{
+    return i <= kFrameEdge ? i : i < size - kFrameEdge ? kFrameEdge : i - (size - 2 * kFrameEdge - 1);
+}
+
+constexpr int colourIndex(char digit)
+{
+    return digit <= '9' ? digit - '0' : digit - 'a' + 10;
+}
+
 class GroupFrame final : public QProxyStyle {
 public:
     explicit GroupFrame(QStyle* base) : QProxyStyle(base)
     {
+        // Made, not read: reading Qt's picture would decode a PNG and, through the
+        // image reader's format search, load every image format plug-in.
         if (baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
-            frame_ = QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+            frame_ = QPixmap::fromImage(FusionGroupFramePicture());
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -69,6 +100,18 @@ private:
 };
 
 }  // namespace
+
+QImage FusionGroupFramePicture()
+{
+    QImage picture(kFrameWidth, kFrameHeight, QImage::Format_ARGB32);
+    for (int y = 0; y < kFrameHeight; ++y) {
+        const char* corners = kFrameCorners[cornerIndex(y, kFrameHeight)];
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < kFrameWidth; ++x)
+            line[x] = kFrameColours[colourIndex(corners[cornerIndex(x, kFrameWidth)])];
+    }
+    return picture;
+}
 
 QStyle* GroupFrameStyle()
 {

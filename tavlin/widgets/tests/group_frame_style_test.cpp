@@ -58,6 +58,15 @@ TEST(GroupFrameStyle, DrawsEveryKindOfGroupAsTheApplicationStyleDoes)
     }
 }
 
+TEST(GroupFrameStyle, MakesFusionsFramePictureAsQtShipsIt)
+{
+    const QImage shipped(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "PNG");
+    ASSERT_FALSE(shipped.isNull());
+    const QImage made = tavlin::FusionGroupFramePicture();
+    EXPECT_EQ(made.format(), shipped.format());
+    EXPECT_EQ(made, shipped);
+}
+
 // The threads of this process, where the system lists them.
 int threadCount()
 {
