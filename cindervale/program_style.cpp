@@ -2,6 +2,7 @@
 #include "program_style.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -57,9 +58,44 @@ private:
     QIcon made_;
 };
 
+// Qt's raster engine hands a fill or a line drawn over a hundred spans or so (a
+// span a row; one a pixel along a line) to a pool of threads, each with its
+// stack and memory arena: Fusion's scroll bars, their gradients and edge lines
+// as tall as the bars, started three at the window's first paint. A tall bar is
+// drawn a band of rows at a time into a picture of the band's height (the
+// picture's edges bound every span; a clip would not, as the style sets clips
+// of its own), each band the whole bar moved up over it, and the bands are
+// drawn where they stand. The bar's groove fills its rectangle opaquely before
+// anything else is drawn, so every pixel is the one a single drawing gives.
+constexpr int kBandRows = 32;
+
 class ProgramStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const QRect r = option->rect;
+        const bool scaled = painter->device() && painter->device()->devicePixelRatio() != 1.0;
+        if (control != CC_ScrollBar || r.height() <= kBandRows || scaled || !painter->transform().isIdentity()) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QImage band(r.width(), kBandRows, QImage::Format_ARGB32_Premultiplied);
+        for (int y = r.top(); y <= r.bottom(); y += kBandRows) {
+            const int rows = qMin(kBandRows, r.bottom() + 1 - y);
+            band.fill(Qt::transparent);
+            {
+                QPainter p(&band);
+                p.translate(-r.left(), -y);
+                p.setFont(painter->font());
+                p.setRenderHints(painter->renderHints());
+                QProxyStyle::drawComplexControl(control, option, &p, widget);
+            }
+            painter->drawImage(QPoint(r.left(), y), band, QRect(0, 0, r.width(), rows));
+        }
+    }
 
     QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override
     {
