@@ -4,11 +4,16 @@
 #include "widgets/installed_font.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 namespace tavlin {
 
@@ -43,6 +48,61 @@ public:
     }
 };
 
+// The file of Qt's own texts in `language` that QTranslator::load(locale, ...)
+// would read: the first of qtbase_<name>.qm for each of the locale's interface
+// languages and each shorter form of it ("ru_RU", then "ru"). Empty when none is
+// installed.
+QString QtCatalogFile(const QLocale& language)
+{
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (QString name : language.uiLanguages()) {
+        name.replace(u'-', u'_');
+        for (;;) {
+            for (const QString& form : {name, name.toLower()}) {
+                const QString file = folder.filePath(QStringLiteral("qtbase_") + form + QStringLiteral(".qm"));
+                if (QFileInfo(file).isFile())
+                    return file;
+            }
+            const qsizetype cut = name.lastIndexOf(u'_');
+            if (cut <= 0)
+                break;
+            name.truncate(cut);
+        }
+    }
+    return {};
+}
+
+// Qt's own texts (the buttons of its dialogs, the menus of edit boxes), read from
+// their catalog when Qt first asks for one: a start that shows none of them reads
+// none of the catalog's 200 kB. The question every start asks, the layout
+// direction, is answered without it: the catalog says left to right ("LTR"), as
+// the untranslated question does (only "RTL" means right to left).
+class QtTexts : public QTranslator {
+public:
+    QtTexts(QString file, QObject* parent) : QTranslator(parent), file_(std::move(file)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        if (!catalogRead_.load(std::memory_order_acquire)) {
+            if (context && source && std::strcmp(context, "QGuiApplication") == 0 &&
+                std::strcmp(source, "QT_LAYOUT_DIRECTION") == 0)
+                return {};
+            std::call_once(readOnce_, [this] {
+                // A catalog that does not read leaves Qt's texts in English.
+                static_cast<void>(catalog_.load(file_));
+                catalogRead_.store(true, std::memory_order_release);
+            });
+        }
+        return catalog_.translate(context, source, disambiguation, n);
+    }
+
+private:
+    const QString file_;
+    mutable QTranslator catalog_;
+    mutable std::once_flag readOnce_;
+    mutable std::atomic<bool> catalogRead_{false};
+};
+
 }  // namespace
 
 bool SetUpApplication(QApplication& app)
@@ -55,13 +115,10 @@ bool SetUpApplication(QApplication& app)
     QApplication::setFont(PaintFont(QApplication::font()));
 
     QApplication::installTranslator(new PlatformDialogTexts(&app));
-    auto* qtTexts = new QTranslator(&app);
-    if (!qtTexts->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete qtTexts;
+    QString catalog = QtCatalogFile(QLocale(QLocale::Russian, QLocale::Russia));
+    if (catalog.isEmpty())
         return false;
-    }
-    return QApplication::installTranslator(qtTexts);
+    return QApplication::installTranslator(new QtTexts(std::move(catalog), &app));
 }
 
 }  // namespace tavlin

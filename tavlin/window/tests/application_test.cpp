@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "platform/services.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -56,6 +58,30 @@ TEST_F(TavlinApplication, QtsOwnTextsSpeakRussian)
 
     QColorDialog colours;
     EXPECT_EQ(colours.windowTitle(), "Выбор цвета");
+}
+
+// Whether this process maps a file named `name`, where the system lists its maps.
+std::optional<bool> maps(const QString& name)
+{
+    QFile f(QStringLiteral("/proc/self/maps"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    return QString::fromUtf8(f.readAll()).contains(u'/' + name + u'\n');
+}
+
+// The catalog of Qt's texts is read when Qt first asks for one of them, not while
+// the application is set up (nor for the layout direction, left to right as before).
+TEST_F(TavlinApplication, ReadsQtsCatalogAtItsFirstText)
+{
+    if (!maps(QStringLiteral("libc.so.6")).value_or(false))
+        GTEST_SKIP() << "no /proc/self/maps here";
+    ASSERT_TRUE(tavlin::SetUpApplication(app));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_FALSE(*maps(QStringLiteral("qtbase_ru.qm")));
+    QLineEdit box;
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    EXPECT_TRUE(*maps(QStringLiteral("qtbase_ru.qm")));
+    EXPECT_EQ(menu->actions().value(0)->text().section(u'\t', 0, 0), "&Отменить действие");
 }
 
 // The mixer's text colour comes from the platform's font dialog: its own texts
