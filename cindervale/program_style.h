@@ -6,7 +6,9 @@
 // it from the style's resources probes every image format plugin (GIF, ICO,
 // JPEG with its library) before the built-in PNG reader answers: some 300 KB
 // loaded at the start for a button that shows only when the menus overflow the
-// bar, which the main window's fixed width never lets them do.
+// bar, which the main window's fixed width never lets them do. And tall scroll
+// bars are drawn in bands of rows, which keeps Qt's raster engine from starting
+// its pool of drawing threads for them (program_style.cpp).
 
 #include <QString>
 
