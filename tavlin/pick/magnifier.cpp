@@ -25,6 +25,21 @@ namespace {
 // The view's pace: at most one look every 10 ms, however fast the mouse reports.
 constexpr int kTickMs = 10;
 
+// How far round the square a look where the screen reports changes grabs, in
+// device pixels each way: a hand moving the mouse at its usual pace stays inside
+// for several moves.
+constexpr int kWideMargin = 32;
+
+// `out` becomes the part `r` of `from` (which holds all of it), reusing its buffer.
+void cutOut(const QImage& from, const QRect& r, QImage& out)
+{
+    if (out.size() != r.size() || out.format() != from.format())
+        out = QImage(r.size(), from.format());
+    const std::size_t bytes = std::size_t(r.width()) * 4;
+    for (int y = 0; y < r.height(); ++y)
+        std::memcpy(out.scanLine(y), from.constScanLine(r.y() + y) + std::size_t(r.x()) * 4, bytes);
+}
+
 bool sameImage(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size() || a.format() != b.format() || a.isNull())
@@ -224,6 +239,7 @@ void Magnifier::ToolButton1MouseDown()
     fitViewToScreen();
     mark_ = {};
     source_ = QRect();
+    wideRect_ = QRect();
     asleep_ = false;
     changeSeen_ = false;
     lastLook_.invalidate();
@@ -258,12 +274,25 @@ void Magnifier::ToolButton1MouseUp()
 
 void Magnifier::refreshView(const QRect& source)
 {
-    // Nothing under the square may have changed since the last look: no grab.
-    const bool maybe = services_.screen.mayHaveChanged(source, mark_) || changeSeen_;
-    changeSeen_ = false;
-    if (!maybe && Image1->picture())
-        return;
-    services_.screen.grab(source, grab_);
+    if (watched_) {
+        // The square is cut from a wider grab round it for as long as nothing
+        // the screen reported since meets the wider rectangle: a pointer moving
+        // a few pixels at a time costs no read of the screen at most moves.
+        if (!wideRect_.contains(source))
+            wideRect_ = source.adjusted(-kWideMargin, -kWideMargin, kWideMargin, kWideMargin);
+        const bool maybe = services_.screen.mayHaveChanged(wideRect_, mark_) || changeSeen_;
+        changeSeen_ = false;
+        if (maybe || wide_.size() != wideRect_.size())
+            services_.screen.grab(wideRect_, wide_);
+        cutOut(wide_, source.translated(-wideRect_.topLeft()), grab_);
+    } else {
+        // Nothing under the square may have changed since the last look: no grab.
+        const bool maybe = services_.screen.mayHaveChanged(source, mark_) || changeSeen_;
+        changeSeen_ = false;
+        if (!maybe && Image1->picture())
+            return;
+        services_.screen.grab(source, grab_);
+    }
     // The screen may report a change that left the same pixels (a repaint), or
     // cannot tell at all: a grab that repeats the one on show leaves the view.
     if (Image1->picture() && sameImage(grab_, shown_))
@@ -304,8 +333,16 @@ void Magnifier::Timer1Timer()
     // at again every tick.
     if (services_.screen.setChangeWake([this] { screenMayHaveChanged(); })) {
         asleep_ = true;
+        if (!watched_) {
+            // The square just grabbed stands for the wider one until it moves
+            // off it.
+            watched_ = true;
+            wideRect_ = source_;
+            wide_ = shown_;
+        }
     } else {
         asleep_ = false;
+        watched_ = false;
         Timer1->start(kTickMs);
     }
 }
@@ -334,7 +371,7 @@ void Magnifier::screenMayHaveChanged()
 {
     if (!ZoomActive || !asleep_)
         return;  // a look is due anyway
-    if (!services_.screen.mayHaveChanged(source_, mark_))
+    if (!services_.screen.mayHaveChanged(readRect(), mark_))
         return;  // a change elsewhere: sleep on
     changeSeen_ = true;
     lookSoon();

@@ -107,6 +107,7 @@ private:
     void fitViewToScreen();
     // Grabs `source` when it may show something new, and shows what changed.
     void refreshView(const QRect& source);
+    QRect readRect() const { return watched_ ? wideRect_ : source_; }
     void lookSoon();
     void screenMayHaveChanged();
     void nudge(QPoint step);
@@ -130,8 +131,13 @@ private:
     QImage grab_;  // the screen rectangle, reused tick after tick
     QImage shown_;  // the grab the view shows now
     QImage view_;  // the view's device pixels, reused
-    platform::ScreenMark mark_;  // the screen's changes as this view last saw them
+    platform::ScreenMark mark_;  // the screen's changes under readRect() as this view last saw them
     QRect source_;  // the last tick's capture rectangle
+    // Where the screen reports its changes, squares are cut from a wider grab
+    // round them: `wide_` holds `wideRect_` (empty before the first).
+    QImage wide_;
+    QRect wideRect_;
+    bool watched_ = false;  // the screen offered its change wake after a look
     QElapsedTimer lastLook_;  // since the last look
     bool asleep_ = false;
     bool changeSeen_ = false;

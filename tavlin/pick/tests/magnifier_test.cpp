@@ -209,6 +209,54 @@ TEST_F(MagnifierTest, HeldStillTheViewSleepsAndShowsAChangeUnderTheSquareAtOnce)
     EXPECT_EQ(viewPixel(Image1->grab().toImage(), 96, 96), 0x00123456u) << "the last picture stays";
 }
 
+TEST_F(MagnifierTest, SquaresAreCutFromAWiderGrabUntilTheScreenChangesThereOrThePointerLeavesIt)
+{
+    const auto expectSquareAt = [&](QPoint p, const char* what) {
+        const QImage shown = Image1->grab().toImage();
+        for (int y = 0; y < 191; y += 7)
+            for (int x = 0; x < 191; x += 5)
+                ASSERT_EQ(viewPixel(shown, x, y), patternAt(p.x() - 48 + x * 96 / 191, p.y() - 48 + y * 96 / 191))
+                    << what << " " << x << "," << y;
+    };
+    QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(mag->asleep());
+    const int grabs = fakes.screen.grabs;
+    // A few pixels a move, a tick apart: one grab round the square the first
+    // move leaves, the others cut from it.
+    QPoint p(640, 512);
+    for (int i = 1; i <= 4; ++i) {
+        QTest::qWait(12);
+        p += QPoint(7, -5);
+        fakes.pointer.pos = p;
+        QTest::mouseMove(zoomButton, QPoint(5 + i, 5));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 1000));
+        expectSquareAt(p, "a small move");
+        EXPECT_EQ(picked.back(), patternAt(p.x(), p.y()));
+    }
+    EXPECT_EQ(fakes.screen.grabs, grabs + 1) << "one grab for the four moves";
+
+    // A change inside the wider grab, beside the square: read again, and the
+    // square moved onto it shows it.
+    fakes.screen.fill(QRect(p.x() + 50, p.y() - 10, 6, 20), 0x00123456);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fakes.screen.grabs == grabs + 2 && mag->asleep(); }, 1000));
+    QTest::qWait(12);
+    fakes.pointer.pos = p + QPoint(8, 0);  // still inside the wider grab
+    QTest::mouseMove(zoomButton, QPoint(10, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 1000));
+    EXPECT_EQ(viewPixel(Image1->grab().toImage(), 189, 96), 0x00123456u) << "the change at the square's right";
+    EXPECT_EQ(fakes.screen.grabs, grabs + 2);
+
+    // Beyond the wider grab: a new one.
+    QTest::qWait(12);
+    p = QPoint(200, 300);
+    fakes.pointer.pos = p;
+    QTest::mouseMove(zoomButton, QPoint(11, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mag->asleep(); }, 1000));
+    EXPECT_EQ(fakes.screen.grabs, grabs + 3);
+    expectSquareAt(p, "far away");
+    QTest::mouseRelease(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
 TEST_F(MagnifierTest, AMoveIsShownAtOnceAndFasterMovesAtTheTicksPace)
 {
     QTest::mousePress(zoomButton, Qt::LeftButton, {}, QPoint(5, 5));
@@ -227,20 +275,20 @@ TEST_F(MagnifierTest, AMoveIsShownAtOnceAndFasterMovesAtTheTicksPace)
 
     // Moves within a tick of that look wait for its end, where one look takes
     // the newest of them.
-    const int grabs = fakes.screen.grabs;
+    const int looks = fakes.screen.changeQueries;
     for (int i = 1; i <= 3; ++i) {
         fakes.pointer.pos = QPoint(300 + 7 * i, 200);
         QTest::mouseMove(zoomButton, QPoint(6 + i, 5));
     }
     if (sinceLook.elapsed() < 10) {
-        EXPECT_EQ(fakes.screen.grabs, grabs) << "not before the tick ends";
+        EXPECT_EQ(fakes.screen.changeQueries, looks) << "not before the tick ends";
         EXPECT_TRUE(Timer1->isActive());
         EXPECT_FALSE(mag->asleep());
     }
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return viewPixel(Image1->grab().toImage(), 96, 96) == patternAt(321, 200) && mag->asleep(); }, 1000));
     if (sinceLook.elapsed() < 20) {  // the loop stayed inside that tick
-        EXPECT_EQ(fakes.screen.grabs, grabs + 1) << "one look for the three moves";
+        EXPECT_EQ(fakes.screen.changeQueries, looks + 1) << "one look for the three moves";
     }
     EXPECT_EQ(picked.back(), patternAt(321, 200));
     EXPECT_LE(picked.size(), 4u);
