@@ -8,64 +8,9 @@
 #include "window/toolbar_icons.h"
 
 #include <QDir>
-#include <QPainter>
-#include <QPixmap>
 #include <QToolButton>
 
 namespace tavlin {
-
-namespace {
-
-// The pictures of the buttons that delete and add.
-QIcon drawIcon(void (*paint)(QPainter&))
-{
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p);
-    p.end();
-    return QIcon(pm);
-}
-
-void paintList(QPainter& p)
-{
-    p.setPen(QPen(QColor(40, 40, 60), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(2.5, 2.5, 13, 15));
-    for (int y = 6; y < 16; y += 3)
-        p.drawLine(QPointF(5, y + 0.5), QPointF(13, y + 0.5));
-}
-
-QIcon DeleteAllIcon()
-{
-    return drawIcon([](QPainter& p) {
-        paintList(p);
-        p.setPen(QPen(QColor(200, 30, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(9, 9), QPointF(18, 18));
-        p.drawLine(QPointF(18, 9), QPointF(9, 18));
-    });
-}
-
-QIcon DeleteIcon()
-{
-    return drawIcon([](QPainter& p) {
-        p.setPen(QPen(QColor(200, 30, 30), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(5, 5), QPointF(15, 15));
-        p.drawLine(QPointF(15, 5), QPointF(5, 15));
-    });
-}
-
-QIcon AddIcon()
-{
-    return drawIcon([](QPainter& p) {
-        p.setPen(QPen(QColor(20, 140, 40), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(10, 3), QPointF(10, 17));
-        p.drawLine(QPointF(3, 10), QPointF(17, 10));
-    });
-}
-
-}  // namespace
 
 HistoryPanel::HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QString& folder)
     : QGroupBox(QStringLiteral("История"), form), dialogs_(dialogs),
@@ -88,11 +33,11 @@ HistoryPanel::HistoryPanel(QWidget* form, platform::IDialogs& dialogs, const QSt
     ToolButton16->setToolTip(QStringLiteral("Вниз"));
     ToolButton16->setIcon(icons::History(false));
     ToolButton30->setToolTip(QStringLiteral("Удалить всё"));
-    ToolButton30->setIcon(DeleteAllIcon());
+    ToolButton30->setIcon(icons::DeleteAll());
     ToolButton18->setToolTip(QStringLiteral("Удалить текущий"));
-    ToolButton18->setIcon(DeleteIcon());
+    ToolButton18->setIcon(icons::Delete());
     ToolButton20->setToolTip(QStringLiteral("Добавить в историю"));
-    ToolButton20->setIcon(AddIcon());
+    ToolButton20->setIcon(icons::Add());
 
     // The controls go by their names, so tests find them without reaching in here.
     const std::pair<QWidget*, const char*> names[] = {{ComboBox1, "ComboBox1"},       {ToolBar8, "ToolBar8"},
