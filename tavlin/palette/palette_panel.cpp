@@ -10,21 +10,48 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <utility>
 
 namespace tavlin {
 
 namespace {
 
-QLabel* picture(QWidget* parent, const QImage& img)
+QLabel* picture(QLabel* l, const QImage& img = QImage())
 {
-    auto* l = new QLabel(parent);
     l->setGeometry(4, 44, kPaletteSide, kPaletteSide);
-    l->setPixmap(QPixmap::fromImage(img));
+    if (!img.isNull())
+        l->setPixmap(QPixmap::fromImage(img));
     l->setCursor(Qt::CrossCursor);
     return l;
 }
+
+// The extra picture, drawn by its rule at each paint a few rows at a time, not
+// kept as a 144 kB pixmap: its rows cost a few dozen integer steps a pixel.
+class ExtraPictureLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        constexpr int kBand = 16;
+        const QRect area = e->rect() & QRect(0, 0, kPaletteSide, kPaletteSide);
+        if (area.isEmpty())
+            return;
+        QImage band(kPaletteSide, kBand, QImage::Format_RGB32);
+        QPainter p(this);
+        for (int top = area.top(); top <= area.bottom(); top += kBand) {
+            const int rows = std::min(kBand, area.bottom() + 1 - top);
+            for (int y = 0; y < rows; ++y)
+                ExtraPictureRow(top + y, reinterpret_cast<QRgb*>(band.scanLine(y)));
+            p.drawImage(QPoint(area.left(), top), band, QRect(area.left(), 0, area.width(), rows));
+        }
+    }
+};
 
 }  // namespace
 
@@ -52,9 +79,9 @@ PalettePanel::PalettePanel(QWidget* form, platform::Services& services, std::fun
     // Stacked bottom to top as created; all visible until the start-up shows the first.
     // The start shows the extra picture over the web-safe one and hides the main one:
     // those two are drawn when first chosen, not at start-up.
-    Image2 = picture(this, QImage());
-    Image7 = picture(this, ExtraPicture());
-    Image6 = picture(this, QImage());
+    Image2 = picture(new QLabel(this));
+    Image7 = picture(new ExtraPictureLabel(this));
+    Image6 = picture(new QLabel(this));
     Shape8 = new ShapeOutline(this, QRect(4, 44, kPaletteSide, kPaletteSide), true);
     Shape8->setCursor(Qt::CrossCursor);
     const std::pair<QObject*, const char*> named[] = {

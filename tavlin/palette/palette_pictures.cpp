@@ -140,20 +140,23 @@ QImage MainPicture()
     return img;
 }
 
+void ExtraPictureRow(int y, QRgb* line)
+{
+    constexpr int kSpan = 248;
+    constexpr int kLast = kPaletteSide - 1;
+    const int g = 3 + kSpan * y / kLast;
+    for (int x = 0; x < kPaletteSide; ++x) {
+        const int rise = kSpan * x / kLast;  // floor
+        const int fall = (kSpan * x + kLast - 1) / kLast;  // ceiling
+        line[x] = qRgb(252 - fall, g, 3 + rise);
+    }
+}
+
 QImage ExtraPicture()
 {
     QImage img(kPaletteSide, kPaletteSide, QImage::Format_RGB32);
-    constexpr int kSpan = 248;
-    constexpr int kLast = kPaletteSide - 1;
-    for (int y = 0; y < kPaletteSide; ++y) {
-        const int g = 3 + kSpan * y / kLast;
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kPaletteSide; ++x) {
-            const int rise = kSpan * x / kLast;  // floor
-            const int fall = (kSpan * x + kLast - 1) / kLast;  // ceiling
-            line[x] = qRgb(252 - fall, g, 3 + rise);
-        }
-    }
+    for (int y = 0; y < kPaletteSide; ++y)
+        ExtraPictureRow(y, reinterpret_cast<QRgb*>(img.scanLine(y)));
     return img;
 }
 

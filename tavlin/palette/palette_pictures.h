@@ -34,5 +34,7 @@ double MainPictureHue(int x);
 // Extra picture: red falls from 252 to 4 and blue rises from 3 to 251 across the
 // columns (red + blue is 254 or 255), green rises from 3 to 251 down the rows.
 QImage ExtraPicture();
+// Row y of the extra picture, its kPaletteSide pixels written to `line`.
+void ExtraPictureRow(int y, QRgb* line);
 
 }  // namespace tavlin

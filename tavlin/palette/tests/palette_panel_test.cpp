@@ -125,11 +125,11 @@ TEST_P(Choice, ShowsThePictureAndHidesTheOthers)
     EXPECT_EQ(shown(Image7), c.image7);
     EXPECT_EQ(shown(Image6), c.image6);
     // The picture on show is drawn, also where the start-up left it for later.
-    const QLabel* on = c.image6 ? Image6 : c.image2 ? Image2 : Image7;
+    QLabel* on = c.image6 ? Image6 : c.image2 ? Image2 : Image7;
     const QImage expected = c.image6   ? tavlin::MainPicture()
                             : c.image2 ? tavlin::WebSafePicture()
                                        : tavlin::ExtraPicture();
-    EXPECT_EQ(on->pixmap().toImage().convertToFormat(expected.format()), expected);
+    EXPECT_EQ(on->grab().toImage().convertToFormat(expected.format()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, Choice, ::testing::ValuesIn(kChoices), test_rows::rowName<ChoiceCase>);
