@@ -2,7 +2,6 @@
 // Tavlin: a colour workbench.
 #include "ruler/uRuler.h"
 #include "window/Unit1.h"
-#include "window/Unit2.h"
 #include "window/application.h"
 #include "window/settings.h"
 
@@ -17,13 +16,13 @@ int main(int argc, char** argv)
     const platform::Services services = real.services();
     const tavlin::SettingsStore store(tavlin::FilesFolder(services.programDir));
 
-    // The main window's creation shows it (FormCreate); the about box and the ruler
-    // window follow, hidden, while the window manager maps the main window.
+    // The main window's creation shows it (FormCreate); the ruler window follows,
+    // hidden unless its settings show it, while the window manager maps the main
+    // window. The about box is made when first opened.
     tavlin::TForm1 form(services, store);
     QObject::connect(&form, &tavlin::TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     form.FormCreate();
-    tavlin::TForm2 about(services, &form);
     tavlin::TFormRuler ruler(services, store);
-    form.attach(&about, &ruler);
+    form.attach(nullptr, &ruler);
     return app.exec();
 }

@@ -323,7 +323,7 @@ void TForm1::ToolButton23Click()
 void TForm1::ToolButton25Click()
 {
     if (!about_)
-        return;
+        about_ = new TForm2(services_, this);
     about_->centreOn(this);
     services_.dialogs.showModal(*about_);
 }

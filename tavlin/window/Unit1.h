@@ -43,6 +43,8 @@ public:
 
     // The about box and the ruler window, created after the main window's start-up
     // (FormCreate) has shown it; the ruler window reads its own keys when created.
+    // Without an about box given, the window makes its own when first asked for
+    // it (a dialog that is not shown costs its widgets' memory at every start).
     void attach(TForm2* about, TFormRuler* ruler);
 
     // Start-up: reads the settings and shows the window.

@@ -624,6 +624,21 @@ TEST_F(TForm1Frame, AboutBoxOpensInTheMiddleOfTheMainWindow)
     EXPECT_LE(std::abs((box.top() + box.bottom()) - (main.top() + main.bottom())), 1);
 }
 
+// A main window given no about box makes the same one when first asked for it.
+TEST_F(TForm1Frame, AboutBoxIsMadeWhenFirstOpened)
+{
+    start();
+    form->attach(nullptr, ruler.get());
+    about.reset();
+    EXPECT_EQ(form->findChild<tavlin::TForm2*>(), nullptr);
+    for (int open = 0; open < 2; ++open)
+        QTest::mouseClick(ToolButton25, Qt::LeftButton);
+    ASSERT_EQ(fakes.dialogs.shown.size(), 2u);
+    EXPECT_EQ(fakes.dialogs.shown[0].caption, "About Tavlin Final 1.5");
+    EXPECT_EQ(fakes.dialogs.shown[0].geometry.size(), QSize(278, 230));
+    EXPECT_EQ(form->findChildren<tavlin::TForm2*>().size(), 1) << "one box, opened twice";
+}
+
 TEST_F(TForm1Frame, AboutBoxLinksOpenWithTheDesktopAndLightUp)
 {
     start();
