@@ -25,9 +25,33 @@ bool isGenericName(const QString& family)
 }
 
 #ifdef TAVLIN_FONTCONFIG
+// The font database's families, without the foundry it adds to a family that
+// more than one foundry makes, by their names in lower case (as fontconfig
+// compares them).
+const QHash<QString, QString>& installedFamilies()
+{
+    static const QHash<QString, QString> families = [] {
+        QHash<QString, QString> all;
+        for (QString f : QFontDatabase::families()) {
+            if (f.endsWith(u']')) {
+                const qsizetype open = f.lastIndexOf(QLatin1String(" ["));
+                if (open > 0)
+                    f.truncate(open);
+            }
+            all.insert(f.toLower(), f);
+        }
+        return all;
+    }();
+    return families;
+}
+
 // The family of the face fontconfig puts first for `family` in an upright style
 // and the default language: the first of the fallbacks Qt asks fontconfig for
-// Latin text, asked as Qt asks.
+// Latin text. It is the first family of fontconfig's substitutions for the
+// name (the name itself, its aliases, the generic family's preferred ones) that
+// has a face installed: asking fontconfig to match would score every installed
+// face to rank them by what the substitutions already put in order, some
+// milliseconds with a desktop's 2,600 faces.
 QString fontconfigFirst(const QString& family)
 {
     FcPattern* pattern = FcPatternCreate();
@@ -44,15 +68,15 @@ QString fontconfigFirst(const QString& family)
     FcPatternDestroy(defaults);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
+    const QHash<QString, QString>& installed = installedFamilies();
     QString first;
-    FcChar8* matched = nullptr;
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
-        first = QString::fromUtf8(reinterpret_cast<const char*>(matched));
-    if (match)
-        FcPatternDestroy(match);
+    FcChar8* value = nullptr;
+    for (int i = 0; first.isEmpty() && FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+        const QString candidate = QString::fromUtf8(reinterpret_cast<const char*>(value));
+        if (!isGenericName(candidate))
+            first = installed.value(candidate.toLower());
+    }
+    FcPatternDestroy(pattern);
     return first;
 }
 #endif
@@ -68,7 +92,7 @@ QString lookUp(const QString& family)
     // first for Russian too wherever it has Cyrillic (a face ranked before it
     // with Cyrillic would have to lack the Latin letters).
     const QString latin = fontconfigFirst(family);
-    if (latin.isEmpty() || isGenericName(latin) || !QFontDatabase::hasFamily(latin))
+    if (latin.isEmpty())
         return family;
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(latin);
     if (!systems.contains(QFontDatabase::Latin) || !systems.contains(QFontDatabase::Cyrillic))
