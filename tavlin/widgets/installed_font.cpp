@@ -25,33 +25,26 @@ bool isGenericName(const QString& family)
 }
 
 #ifdef TAVLIN_FONTCONFIG
-// The font database's families, without the foundry it adds to a family that
-// more than one foundry makes, by their names in lower case (as fontconfig
-// compares them).
-const QHash<QString, QString>& installedFamilies()
+// `family` as `families` (the font database's) spells it, compared as fontconfig
+// compares names (case aside), a foundry the database adds to a family that more
+// than one foundry makes ("Nimbus Sans [URW]") left out; empty where not listed.
+QString listedAs(const QStringList& families, const QString& family)
 {
-    static const QHash<QString, QString> families = [] {
-        QHash<QString, QString> all;
-        for (QString f : QFontDatabase::families()) {
-            if (f.endsWith(u']')) {
-                const qsizetype open = f.lastIndexOf(QLatin1String(" ["));
-                if (open > 0)
-                    f.truncate(open);
-            }
-            all.insert(f.toLower(), f);
-        }
-        return all;
-    }();
-    return families;
+    for (const QString& f : families) {
+        if (f.startsWith(family, Qt::CaseInsensitive) &&
+            (f.size() == family.size() || QStringView(f).mid(family.size()).startsWith(u" [")))
+            return f.left(family.size());
+    }
+    return {};
 }
 
 // The family of the face fontconfig puts first for `family` in an upright style
 // and the default language: the first of the fallbacks Qt asks fontconfig for
 // Latin text. It is the first family of fontconfig's substitutions for the
 // name (the name itself, its aliases, the generic family's preferred ones) that
-// has a face installed: asking fontconfig to match would score every installed
-// face to rank them by what the substitutions already put in order, some
-// milliseconds with a desktop's 2,600 faces.
+// the font database lists: asking fontconfig to match would score every
+// installed face to rank them by what the substitutions already put in order,
+// some milliseconds with a desktop's 2,600 faces.
 QString fontconfigFirst(const QString& family)
 {
     FcPattern* pattern = FcPatternCreate();
@@ -68,13 +61,13 @@ QString fontconfigFirst(const QString& family)
     FcPatternDestroy(defaults);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
-    const QHash<QString, QString>& installed = installedFamilies();
+    const QStringList installed = QFontDatabase::families();
     QString first;
     FcChar8* value = nullptr;
     for (int i = 0; first.isEmpty() && FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
         const QString candidate = QString::fromUtf8(reinterpret_cast<const char*>(value));
         if (!isGenericName(candidate))
-            first = installed.value(candidate.toLower());
+            first = listedAs(installed, candidate);
     }
     FcPatternDestroy(pattern);
     return first;
