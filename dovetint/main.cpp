@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "Unit12.h"
 #include "colour_routines.h"
+#include "program_font.h"
 
 #include "platform/services.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(dovetint::kProgramTitle));
+    QApplication::setFont(dovetint::ProgramFont(QApplication::font()));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::RealServices real;
     dovetint::TDovetint mini(real.services());
