@@ -20,7 +20,6 @@ int main(int argc, char** argv)
     // hidden unless its settings show it, while the window manager maps the main
     // window. The about box is made when first opened.
     tavlin::TForm1 form(services, store);
-    services.placement.prepare(&form);  // the frame is worked out while the settings are read
     QObject::connect(&form, &tavlin::TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     form.FormCreate();
     tavlin::TFormRuler ruler(services, store);
