@@ -6,8 +6,8 @@
 #include "Unit1.h"
 #include "Unit12.h"
 #include "colour_routines.h"
-#include "program_font.h"
 
+#include "platform/installed_font.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -17,7 +17,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(dovetint::kProgramTitle));
-    QApplication::setFont(dovetint::ProgramFont(QApplication::font()));
+    // The desktop's font named by the installed family it is painted in (the
+    // menus are Russian): the code box lays its first text out in it as it is made.
+    QApplication::setFont(platform::WithInstalledFamily(QApplication::font(), platform::Letters::LatinAndCyrillic));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::RealServices real;
     dovetint::TDovetint mini(real.services());
