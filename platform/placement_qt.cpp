@@ -39,9 +39,6 @@ bool frameless(const QWidget* w)
 // ask the manager once (each question waits for the manager's answer).
 constexpr char kFrameAnswer[] = "platform-wm-frame";
 constexpr char kFrameAnswerFlags[] = "platform-wm-frame-flags";
-// The flags of a window whose question prepare() sent and nobody read the
-// answer to yet.
-constexpr char kFrameAskedFlags[] = "platform-wm-frame-asked-flags";
 
 QMargins toLogical(const QMargins& device, qreal ratio)
 {
@@ -194,36 +191,12 @@ QMargins QtPlacement::frameMargins(QWidget* w)
     const QVariant kept = win->property(kFrameAnswer);
     if (kept.isValid() && win->property(kFrameAnswerFlags).toInt() == flags)
         return toLogical(kept.value<QMargins>(), win->devicePixelRatio());
-    const QVariant asked = win->property(kFrameAskedFlags);
-    win->setProperty(kFrameAskedFlags, QVariant());
-    const auto device = asked.isValid() && asked.toInt() == flags ? wmFrameAnswer(win) : wmFrameBeforeShow(win);
-    if (device) {
+    if (const auto device = wmFrameBeforeShow(win)) {
         win->setProperty(kFrameAnswer, QVariant::fromValue(*device));
         win->setProperty(kFrameAnswerFlags, flags);
         return toLogical(*device, win->devicePixelRatio());
     }
     return win->frameMargins();
-}
-
-void QtPlacement::prepare(QWidget* w)
-{
-    if (!w || !w->isWindow() || w->isVisible() || frameless(w) || framed(w))
-        return;
-    w->winId();
-    QWindow* win = w->windowHandle();
-    if (!win)
-        return;
-    const int flags = int(win->flags());
-    if (win->property(kFrameAnswer).isValid() && win->property(kFrameAnswerFlags).toInt() == flags)
-        return;  // answered already
-    switch (wmFrameAsk(win)) {
-    case Frame::Asked: win->setProperty(kFrameAskedFlags, flags); break;
-    case Frame::None:
-        win->setProperty(kFrameAnswer, QVariant::fromValue(QMargins()));
-        win->setProperty(kFrameAnswerFlags, flags);
-        break;
-    case Frame::Unknown: break;
-    }
 }
 
 void QtPlacement::moveFrame(QWidget* w, QPoint frameTopLeft)

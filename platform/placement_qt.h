@@ -34,7 +34,6 @@ public:
     void setStayOnTop(QWidget* w, bool onTop, Show show) override;
     bool stayOnTop(const QWidget* w) const override;
     void moveFrame(QWidget* w, QPoint frameTopLeft) override;
-    void prepare(QWidget* w) override;
     QRect frameRect(const QWidget* w) const override;
     QRect workArea(const QWidget* w) const override;
     bool startSystemMove(QWidget* w) override;

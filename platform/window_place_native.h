@@ -17,13 +17,4 @@ namespace platform {
 // the window manager cannot tell before the window is shown.
 std::optional<QMargins> wmFrameBeforeShow(QWindow* win);
 
-// The same in two steps, so that the window manager works out its answer while
-// the program goes on: wmFrameAsk sends the question and wmFrameAnswer, later,
-// reads the answer (waiting for it as wmFrameBeforeShow would). Frame::Asked
-// means an answer is to be read; Frame::None that no window manager runs (no
-// margins); Frame::Unknown that nobody can tell before the window is shown.
-enum class Frame { Asked, None, Unknown };
-Frame wmFrameAsk(QWindow* win);
-std::optional<QMargins> wmFrameAnswer(QWindow* win);
-
 }  // namespace platform

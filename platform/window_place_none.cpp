@@ -9,14 +9,4 @@ std::optional<QMargins> wmFrameBeforeShow(QWindow*)
     return std::nullopt;
 }
 
-Frame wmFrameAsk(QWindow*)
-{
-    return Frame::Unknown;
-}
-
-std::optional<QMargins> wmFrameAnswer(QWindow*)
-{
-    return std::nullopt;
-}
-
 }  // namespace platform

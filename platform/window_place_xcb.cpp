@@ -87,31 +87,23 @@ std::optional<QMargins> frameExtents(xcb_connection_t* c, xcb_window_t w, xcb_at
 
 }  // namespace
 
-namespace {
-
-xcb_connection_t* qtConnection()
+std::optional<QMargins> wmFrameBeforeShow(QWindow* win)
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    return c && !xcb_connection_has_error(c) ? c : nullptr;
-}
-
-}  // namespace
-
-Frame wmFrameAsk(QWindow* win)
-{
+    if (!x11 || !win)
+        return std::nullopt;
     // Qt's own connection, so the window and its properties (type, decorations)
     // reach the server before the question does.
-    xcb_connection_t* c = win ? qtConnection() : nullptr;
-    if (!c)
-        return Frame::Unknown;
+    xcb_connection_t* c = x11->connection();
+    if (!c || xcb_connection_has_error(c))
+        return std::nullopt;
     const auto w = static_cast<xcb_window_t>(win->winId());
     const Atoms& a = atoms(c);
     if (a.request == XCB_ATOM_NONE || a.extents == XCB_ATOM_NONE)
-        return Frame::Unknown;
+        return std::nullopt;
     const Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     if (!g)
-        return Frame::Unknown;
+        return std::nullopt;
     // The two questions about the window's root go out together: one round trip.
     const xcb_window_t root = g->root;
     const auto rootCookie = xcb_get_window_attributes(c, root);
@@ -120,32 +112,25 @@ Frame wmFrameAsk(QWindow* win)
         xcb_get_window_attributes_reply(c, rootCookie, nullptr));
     const Reply<xcb_get_property_reply_t> supported(xcb_get_property_reply(c, supportedCookie, nullptr));
     if (!managerRuns(rootAttributes.get()))
-        return Frame::None;
+        return QMargins();
     if (!managerSupports(supported.get(), a.request))
-        return Frame::Unknown;
+        return std::nullopt;
+    const xcb_atom_t extents = a.extents;
+    const xcb_atom_t request = a.request;
 
     // The manager answers by setting _NET_FRAME_EXTENTS on the window; an old
     // value (from other window flags) must not be taken for the answer.
-    xcb_delete_property(c, w, a.extents);
+    xcb_delete_property(c, w, extents);
     xcb_client_message_event_t ev;
     std::memset(&ev, 0, sizeof ev);
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
     ev.window = w;
-    ev.type = a.request;
+    ev.type = request;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&ev));
     xcb_flush(c);
-    return Frame::Asked;
-}
 
-std::optional<QMargins> wmFrameAnswer(QWindow* win)
-{
-    xcb_connection_t* c = win ? qtConnection() : nullptr;
-    if (!c)
-        return std::nullopt;
-    const auto w = static_cast<xcb_window_t>(win->winId());
-    const xcb_atom_t extents = atoms(c).extents;
     // Looked for often at first (each look is one round trip to the server), then
     // once a millisecond.
     QElapsedTimer waited;
@@ -156,16 +141,6 @@ std::optional<QMargins> wmFrameAnswer(QWindow* win)
         std::this_thread::sleep_for(waited.elapsed() < kQuickLooksMs ? std::chrono::microseconds(100)
                                                                      : std::chrono::microseconds(1000));
     } while (waited.elapsed() < kAnswerWaitMs);
-    return std::nullopt;
-}
-
-std::optional<QMargins> wmFrameBeforeShow(QWindow* win)
-{
-    switch (wmFrameAsk(win)) {
-    case Frame::Asked: return wmFrameAnswer(win);
-    case Frame::None: return QMargins();
-    case Frame::Unknown: break;
-    }
     return std::nullopt;
 }
 

@@ -112,7 +112,6 @@ struct KindCase {
     const char* name;
     Qt::WindowFlags flags;
     bool onTop;
-    bool prepared = false;  // told to the placement before it is placed
 };
 
 void PrintTo(const KindCase& c, std::ostream* os)
@@ -128,8 +127,6 @@ TEST_P(EveryKind, FramePlacedBeforeTheFirstShowLandsThere)
 {
     auto w = form(GetParam().flags);
     placement.setStayOnTop(w.get(), GetParam().onTop, IPlacement::Show::No);
-    if (GetParam().prepared)
-        placement.prepare(w.get());
     placement.moveFrame(w.get(), QPoint(300, 200));
     const QRect promised = placement.frameRect(w.get());
     EXPECT_EQ(promised.topLeft(), QPoint(300, 200));
@@ -151,9 +148,6 @@ const KindCase kKinds[] = {
     {"normal", Qt::Window, false},
     {"normal_on_top", Qt::Window, true},
     {"tool_window", Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, false},
-    {"normal_prepared", Qt::Window, false, true},
-    {"tool_window_prepared", Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-     false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryKind, ::testing::ValuesIn(kKinds), test_rows::rowName<KindCase>);

@@ -70,8 +70,6 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
     setWindowTitle(about::Title());
     setWindowIcon(icons::Program());
     setFixedSize(410, 597);
-    // The window manager works out the frame while the rest is made.
-    services_.placement.prepare(this);
     QFont verdana(PaintFamily(QStringLiteral("Verdana")));
     verdana.setPixelSize(11);
     setFont(verdana);

@@ -37,13 +37,6 @@ public:
     // known before the window is shown, the window is put right once the window
     // manager has framed it.
     virtual void moveFrame(QWidget* w, QPoint frameTopLeft) = 0;
-    // Tells that the top-level window `w`, not shown yet, is to be placed or
-    // measured (moveFrame, frameRect) soon, with the window flags it has now:
-    // what that needs to ask the window system is asked now, so that the answer
-    // is there by then (X11: the window manager takes a millisecond or two to
-    // tell the frame it will put round a window). Only a head start: without it
-    // moveFrame and frameRect ask and wait themselves.
-    virtual void prepare(QWidget* w) { static_cast<void>(w); }
     // The outer frame of the top-level window `w`. Before `w` is first shown: where
     // moveFrame put it (or where the window itself is placed), with the size the
     // frame will have as far as it can be known before the window manager frames
