@@ -88,6 +88,11 @@ std::optional<int> parseInteger(const QString& text)
 
 IniFile::IniFile(QString path) : path_(std::move(path))
 {
+    // A missing file reads as empty without being opened: a failed open makes
+    // its error text, which asks the program's translations for it (Tavlin's
+    // read Qt's catalog in for that at a start that shows none of its texts).
+    if (!QFile::exists(path_))
+        return;
     QFile f(path_);
     if (!f.open(QIODevice::ReadOnly))
         return;

@@ -143,14 +143,9 @@ SettingsStore::SettingsStore(const QString& folder)
 {
 }
 
-// A missing file reads as every default. It is not opened then: a failed open
-// makes an error text, which asks Qt's catalog of Russian texts for it and so
-// reads that in at a start that shows none of its texts.
 Settings SettingsStore::load(std::vector<QString>* errors) const
 {
     Settings s;
-    if (!QFile::exists(path_))
-        return s;
     const platform::IniFile ini(path_);
     std::vector<Read> reads;
     ForEachKey(s, [&](const char* section, const char* key, auto& value, int order) {
@@ -167,8 +162,6 @@ Settings SettingsStore::load(std::vector<QString>* errors) const
 RulerSettings SettingsStore::loadRuler() const
 {
     RulerSettings r;
-    if (!QFile::exists(path_))
-        return r;
     const platform::IniFile ini(path_);
     ForEachRulerKey(r, [&](const char* section, const char* key, auto& value, int order) {
         readKey(ini, section, key, value, order, nullptr);

@@ -115,12 +115,13 @@ public:
     // caller that sets it right after its own look misses none. Changes
     // elsewhere may call too, or not (a screen may report a place nobody looks
     // at once only). Calls are merged (one may stand for many changes) and one
-    // can come when nothing changed under the caller's rectangle. The screen keeps one wake: setting another
-    // replaces it, an empty one ends the calls (a caller that looks on its own
-    // again ends them, as they cost a little for every change). Returns whether
-    // calls will come: false where the screen cannot watch for changes (the
-    // default), and then the caller has to keep looking itself. Waiting costs
-    // nothing while the screen is still: no timer, no round trip.
+    // can come when nothing changed under the caller's rectangle. The screen
+    // keeps one wake: setting another replaces it, an empty one ends the calls
+    // (a caller that looks on its own again ends them, as they cost a little for
+    // every change). Returns whether calls will come: false where the screen
+    // cannot watch for changes (the default), and then the caller has to keep
+    // looking itself. Waiting costs nothing while the screen is still: no timer,
+    // no round trip.
     virtual bool setChangeWake(std::function<void()> wake) { return false; }
 
     // The monitors as Qt lays them out, primary first, for converting between Qt's
