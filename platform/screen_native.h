@@ -29,7 +29,9 @@ std::unique_ptr<IScreen> makeNativeScreen();
 
 // A Wayland session's screen readers (session.h chooses among them); each
 // nullptr where this build lacks it (screen_wlr_none.cpp, screen_portal_none.cpp)
-// or it cannot serve this session.
+// or it cannot serve this session. The screen copies and the monitors come from
+// the Wayland module (wayland_module.h), loaded on the first call; nullptr and
+// an empty function where it cannot be loaded.
 // The compositor's screen copies (screen_wlr.h): a Wayland display offering them.
 std::unique_ptr<IScreen> makeScreenCopyScreen();
 // The desktop portal's screenshot (screen_portal.h): a session bus with a portal.

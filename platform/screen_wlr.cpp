@@ -2,7 +2,6 @@
 #include "screen_wlr.h"
 
 #include "mapped_image.h"
-#include "screen_native.h"
 #include "session_outputs.h"
 #include "session_wayland.h"
 #include "wlr-screencopy-unstable-v1-client-protocol.h"
@@ -239,7 +238,7 @@ QRect WlrScreen::desktop()
     return wayland::desktop(wl_->outputs());
 }
 
-std::unique_ptr<IScreen> makeScreenCopyScreen()
+std::unique_ptr<IScreen> makeWlrScreen()
 {
     auto connection = std::make_shared<WaylandConnection>();
     auto screen = std::make_unique<WlrScreen>(connection);

@@ -45,4 +45,8 @@ private:
     std::shared_ptr<WaylandConnection> wl_;
 };
 
+// A screen on a connection of its own, or nullptr where it is not ok() (the
+// Wayland module's makeScreenCopyScreen, wayland_module.h).
+std::unique_ptr<IScreen> makeWlrScreen();
+
 }  // namespace platform

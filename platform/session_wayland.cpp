@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session_wayland.h"
 
-#include "screen_native.h"
-
 #include "wlr-screencopy-unstable-v1-client-protocol.h"
 #include "xdg-output-unstable-v1-client-protocol.h"
 
@@ -327,7 +325,7 @@ bool WaylandConnection::dispatchUntil(const std::function<bool()>& done, int tim
     return ok();
 }
 
-std::function<std::vector<Monitor>()> makeWaylandMonitors()
+std::function<std::vector<Monitor>()> makeConnectionMonitors()
 {
     auto connection = std::make_shared<WaylandConnection>();
     if (!connection->ok())

@@ -58,4 +58,9 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// The monitors of a connection of their own, as WaylandConnection::monitors()
+// gives them; an empty function where it cannot connect (the Wayland module's
+// makeWaylandMonitors, wayland_module.h).
+std::function<std::vector<Monitor>()> makeConnectionMonitors();
+
 }  // namespace platform
