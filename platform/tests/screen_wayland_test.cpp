@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <link.h>
 
 using platform::Monitor;
 using platform::ScreenAccess;
@@ -87,12 +88,12 @@ QByteArray outputsSpec()
         if (!outputs.isEmpty())
             outputs += ',';
         outputs += QStringLiteral("%1x%2+%3+%4@%5")
-                    .arg(o.mode.width())
-                    .arg(o.mode.height())
-                    .arg(o.logical.x())
-                    .arg(o.logical.y())
-                    .arg(o.scale)
-                    .toUtf8();
+                       .arg(o.mode.width())
+                       .arg(o.mode.height())
+                       .arg(o.logical.x())
+                       .arg(o.logical.y())
+                       .arg(o.scale)
+                       .toUtf8();
     }
     return outputs;
 }
@@ -164,10 +165,27 @@ void expectMonitors(const std::vector<Monitor>& monitors)
     }
 }
 
+// The Wayland module (wayland_module.h) is loaded in this program.
+bool moduleLoaded()
+{
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            const char* slash = info->dlpi_name ? std::strrchr(info->dlpi_name, '/') : nullptr;
+            if (slash && std::strcmp(slash + 1, SUITE_WAYLAND_MODULE) == 0)
+                *static_cast<bool*>(data) = true;
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+// The screen copies come from the module, as the programs have them.
 TEST(WaylandScreenCopy, SnapshotIsEveryOutputsPixelsAtItsDeviceRect)
 {
     std::unique_ptr<platform::IScreen> screen = platform::makeScreenCopyScreen();
     ASSERT_TRUE(screen) << "sway offers screen copies";
+    EXPECT_TRUE(moduleLoaded());
     EXPECT_EQ(screen->access(), ScreenAccess::Snapshots);
     EXPECT_EQ(screen->desktop(), expectedDesktop());
     QElapsedTimer clock;
@@ -336,6 +354,8 @@ TEST(XServerInWayland, AnXServerOfItsOwnIsReadAsOnX11)
     EXPECT_EQ(dynamic_cast<platform::WlrScreen*>(&screen), nullptr);
     EXPECT_EQ(dynamic_cast<platform::PortalScreen*>(&screen), nullptr);
     EXPECT_FALSE(screen.snapshot().isNull());
+    // Read as on X11, the screen asked nothing of the Wayland module.
+    EXPECT_FALSE(moduleLoaded());
 }
 
 }  // namespace

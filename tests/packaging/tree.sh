@@ -28,7 +28,33 @@ done
 cmp -s "$(dirname "$0")/../../LICENSE" "$share/doc/colour_suite/LICENSE" || fail "LICENSE not installed as share/doc/colour_suite/LICENSE"
 head -n1 "$share/doc/colour_suite/LICENSE" | grep -q 'GNU GENERAL PUBLIC LICENSE' || fail "LICENSE is not the GPL"
 ok "licence"
+# The Wayland screen module ($WAYLAND_MODULE: its file name, where the build
+# has one) in the suite's library folder, which every program's run path names
+# relative to the program itself; and nothing it needs is missing.
+module_re='^$'
+if [[ -n "${WAYLAND_MODULE:-}" ]]; then
+  module=$(cd "$prefix" && find . -path "*/colour_suite/$WAYLAND_MODULE" -type f)
+  [[ $(wc -l <<< "$module") -eq 1 && "$module" == ./lib*/colour_suite/* ]] \
+    || fail "the Wayland module is not installed once into lib*/colour_suite: '$module'"
+  module=${module#./}
+  missing=$(ldd "$prefix/$module" | grep 'not found' || true)
+  [[ -z "$missing" ]] || fail "$module needs what is not there: $missing"
+  for p in "${PROGRAMS[@]}"; do
+    runpath=$(readelf -d "$prefix/bin/$p" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+    [[ "$runpath" == *'$ORIGIN'* ]] || fail "bin/$p's run path '$runpath' is not relative to it"
+    found=""
+    IFS=: read -ra dirs <<< "$runpath"
+    for d in "${dirs[@]}"; do
+      d=${d//'$ORIGIN'/$prefix/bin}
+      if [[ "$(readlink -f "$d/$WAYLAND_MODULE")" == "$(readlink -f "$prefix/$module")" ]]; then found=1; fi
+    done
+    [[ -n "$found" ]] || fail "bin/$p's run path '$runpath' does not lead to $module"
+  done
+  ok "the Wayland module $module, on every program's run path"
+  module_re="^\./$module\$"
+fi
+
 # Nothing else: no test programs, libraries or headers.
-extra=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/(tavlin|dovetint|cindervale)|share/(applications|metainfo|icons/hicolor|doc/colour_suite)/)' || true)
+extra=$(cd "$prefix" && find . -type f | grep -v -E '^\./(bin/(tavlin|dovetint|cindervale)|share/(applications|metainfo|icons/hicolor|doc/colour_suite)/)' | grep -v -E "$module_re" || true)
 [[ -z "$extra" ]] || fail "installed besides the suite: $extra"
 ok "nothing else installed"
