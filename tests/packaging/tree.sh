@@ -41,10 +41,11 @@ if [[ -n "${WAYLAND_MODULE:-}" ]]; then
   [[ -z "$missing" ]] || fail "$module needs what is not there: $missing"
   for p in "${PROGRAMS[@]}"; do
     runpath=$(readelf -d "$prefix/bin/$p" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
-    [[ "$runpath" == *'$ORIGIN'* ]] || fail "bin/$p's run path '$runpath' is not relative to it"
+    [[ -n "$runpath" ]] || fail "bin/$p has no run path"
     found=""
     IFS=: read -ra dirs <<< "$runpath"
     for d in "${dirs[@]}"; do
+      [[ "$d" == '$ORIGIN'/* ]] || fail "bin/$p's run path '$runpath' names '$d', not a folder relative to it"
       d=${d//'$ORIGIN'/$prefix/bin}
       if [[ "$(readlink -f "$d/$WAYLAND_MODULE")" == "$(readlink -f "$prefix/$module")" ]]; then found=1; fi
     done
