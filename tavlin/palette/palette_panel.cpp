@@ -61,12 +61,15 @@ PalettePanel::PalettePanel(QWidget* form, platform::Services& services, std::fun
     setObjectName(QStringLiteral("GroupBox2"));
     setGeometry(210, 3, 198, 240);
 
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setGeometry(4, 16, 190, 21);
+    // Everything the group shows in words is bold: its caption and its list. Its
+    // list takes the font from the group as it is made, so it is set here first
+    // (a font set on a combo box makes it build its drop-down list at once).
     QFont f(PaintFamily(QStringLiteral("Verdana")));
     f.setPixelSize(11);
     f.setBold(true);
-    ComboBox2->setFont(f);
+    setFont(f);
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setGeometry(4, 16, 190, 21);
     QPalette pal = ComboBox2->palette();
     pal.setColor(QPalette::Text, Qt::black);
     pal.setColor(QPalette::ButtonText, Qt::black);

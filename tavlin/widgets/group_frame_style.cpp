@@ -95,7 +95,45 @@ public:
         }
     }
 
+    // The caption is written bold; the group's own font, which what it holds
+    // inherits, stays as it is. (A bold group font would reach every control in
+    // the group, and setting theirs back would make each combo box build its
+    // drop-down list at once, as Qt's combo box does at any font change.)
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !group) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QFont font = captionFont(widget ? widget->font() : painter->font());
+        QStyleOptionGroupBox bold(*group);
+        bold.fontMetrics = QFontMetrics(font, widget);
+        painter->save();
+        painter->setFont(font);
+        QProxyStyle::drawComplexControl(control, &bold, painter, widget);
+        painter->restore();
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sc,
+                         const QWidget* widget) const override
+    {
+        const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !group || !widget)
+            return QProxyStyle::subControlRect(control, option, sc, widget);
+        QStyleOptionGroupBox bold(*group);
+        bold.fontMetrics = QFontMetrics(captionFont(widget->font()), widget);
+        return QProxyStyle::subControlRect(control, &bold, sc, widget);
+    }
+
 private:
+    static QFont captionFont(QFont font)
+    {
+        font.setBold(true);
+        return font;
+    }
+
     QPixmap frame_;
 };
 

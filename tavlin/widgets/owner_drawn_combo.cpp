@@ -59,10 +59,23 @@ private:
 
 OwnerDrawnCombo::OwnerDrawnCombo(QWidget* parent, DrawItem draw) : QComboBox(parent), draw_(std::move(draw))
 {
+    setMaxVisibleItems(8);
+}
+
+void OwnerDrawnCombo::showPopup()
+{
+    prepareList();
+    QComboBox::showPopup();
+}
+
+void OwnerDrawnCombo::prepareList()
+{
+    if (listReady_)
+        return;
+    listReady_ = true;
     // The list drops down below the box and shows eight items at a time, with a
     // scroll bar when there are more, rather than covering the screen.
     setStyle(SharedStyle<ListBelowBoxStyle>());
-    setMaxVisibleItems(8);
     setItemDelegate(new ItemDelegate(this));
     if (auto* list = qobject_cast<QListView*>(view()))
         list->setUniformItemSizes(true);

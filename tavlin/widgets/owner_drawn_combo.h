@@ -7,6 +7,9 @@
 //
 // Unlike a plain QComboBox, adding items never selects one: a list that had no
 // selection keeps none, so "nothing selected" (-1) stays until the user chooses.
+//
+// The open list (its window, view, delegate and style) is made when it first
+// opens: a window shows several of these boxes and most lists are never opened.
 
 #include "widgets/colour_item.h"
 
@@ -33,11 +36,17 @@ public:
     // Paints item `index` as the list paints it: for the open list and the closed box.
     void drawItem(QPainter& p, int index, const QRect& rect, bool selected, const QPalette& palette) const;
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // Gives the list its place below the box and the owner's drawing; once.
+    void prepareList();
+
     DrawItem draw_;
+    bool listReady_ = false;
 };
 
 }  // namespace tavlin

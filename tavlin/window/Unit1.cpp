@@ -43,22 +43,6 @@ RulerSettings rulerToSave(const TFormRuler& ruler, const RulerSettings& stored, 
     return r;
 }
 
-// Group captions are bold; what the groups hold keeps the window's font.
-void boldCaption(QGroupBox* group, const QFont& normal)
-{
-    const auto children = group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* w : children) {
-        QFont f = w->font();
-        f.setFamily(normal.family());
-        f.setPixelSize(normal.pixelSize());
-        f.setWeight(f.weight());  // resolved here, so the bold caption does not reach it
-        w->setFont(f);
-    }
-    QFont bold = normal;
-    bold.setBold(true);
-    group->setFont(bold);
-}
-
 }  // namespace
 
 TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget* parent)
@@ -109,8 +93,7 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
     for (QGroupBox* g : {static_cast<QGroupBox*>(GroupBox2), static_cast<QGroupBox*>(GroupBoxColour),
                          static_cast<QGroupBox*>(GroupBox1), static_cast<QGroupBox*>(GroupBox4),
                          static_cast<QGroupBox*>(GroupBoxHistory), static_cast<QGroupBox*>(GroupBoxNames)}) {
-        boldCaption(g, verdana);
-        g->setStyle(GroupFrameStyle());
+        g->setStyle(GroupFrameStyle());  // with bold captions
     }
 
     // The swatch's menu.

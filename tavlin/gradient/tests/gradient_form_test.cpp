@@ -11,8 +11,15 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <algorithm>
+#include <memory>
 
 #include <string>
 #include <utility>
@@ -292,12 +299,34 @@ TEST_F(PanelsForm, GroupsHandTheirColoursToTheCodeField)
 TEST_F(PanelsForm, GroupCaptionsAreBoldAndTheControlsKeepTheWindowFont)
 {
     run();
+    const QString verdana = tavlin::PaintFamily(QStringLiteral("Verdana"));  // or the face installed in its place
     for (QGroupBox* g : {static_cast<QGroupBox*>(GroupBox1), static_cast<QGroupBox*>(GroupBox4)}) {
-        EXPECT_TRUE(g->font().bold()) << g->title().toStdString();
-        // Verdana, or the face installed in its place.
-        EXPECT_EQ(g->font().family(), tavlin::PaintFamily(QStringLiteral("Verdana")));
+        EXPECT_EQ(g->font().family(), verdana);
+        // The caption reads as the same group drawn with a bold font in the
+        // application's own style: pixel for pixel over the caption's rows.
+        QGroupBox reference(g->title());
+        QFont bold = g->font();
+        bold.setBold(true);
+        reference.setFont(bold);
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QApplication::style()->name()));
+        reference.setStyle(fusion.get());
+        reference.setPalette(g->palette());
+        reference.resize(g->size());
+        int top = g->height();  // the caption's rows: those above every control
+        for (const QWidget* c : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (c->isVisibleTo(g))
+                top = std::min(top, c->geometry().top());
+        ASSERT_GE(top, QFontMetrics(bold).ascent());
+        const QRect caption(0, 0, g->width(), top);
+        const QImage shown = g->grab(caption).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage boldReference = reference.grab(caption).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, boldReference) << g->title().toStdString();
+        reference.setFont(g->font());
+        EXPECT_NE(shown, reference.grab(caption).toImage().convertToFormat(QImage::Format_RGB32))
+            << "the caption differs from one in the window's font";
     }
     EXPECT_FALSE(Button1->font().bold());
+    EXPECT_EQ(Button1->font().family(), verdana);
     EXPECT_EQ(Button1->font().pixelSize(), 11);
     EXPECT_FALSE(SpinEdit->font().bold());
     EXPECT_TRUE(StaticText15->textFont().bold());

@@ -606,6 +606,7 @@ TEST_F(GradientTest, ChoosingARedToBlueItemGivesItsColourValue)
 TEST_F(GradientTest, ItemsAreSixteenPixelsHighWithNumberSwatchAndCode)
 {
     startWith(0, kWhite, 5);
+    ComboBox3->showPopup();  // the list takes the owner's drawing as it first opens
     QAbstractItemView* view = ComboBox3->view();
     QStyleOptionViewItem option;
     option.initFrom(view);

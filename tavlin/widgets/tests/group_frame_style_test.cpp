@@ -21,7 +21,7 @@ QImage render(QGroupBox& group)
     return out;
 }
 
-TEST(GroupFrameStyle, DrawsEveryKindOfGroupAsTheApplicationStyleDoes)
+TEST(GroupFrameStyle, DrawsEveryKindOfGroupAsTheApplicationStyleDoesInBold)
 {
     ASSERT_EQ(QApplication::style()->name().toLower(), "fusion");  // the style whose frame it replaces
     struct Kind {
@@ -41,13 +41,22 @@ TEST(GroupFrameStyle, DrawsEveryKindOfGroupAsTheApplicationStyleDoes)
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
+        // The application style's group with a bold font, and ours, whose
+        // caption alone is bold.
         QGroupBox plain(k.title), ours(k.title);
         ours.setStyle(tavlin::GroupFrameStyle());
+        QFont bold = plain.font();
+        bold.setBold(true);
+        plain.setFont(bold);
+        QFont normal = ours.font();
+        normal.setBold(false);
         for (QGroupBox* g : {&plain, &ours}) {
             g->setCheckable(k.checkable);
             g->setFlat(k.flat);
             g->resize(k.size);
-            (new QLabel(QStringLiteral("12"), g))->move(8, 20);
+            auto* label = new QLabel(QStringLiteral("12"), g);
+            label->setFont(normal);
+            label->move(8, 20);
         }
         const QImage expected = render(plain);
         EXPECT_EQ(render(ours), expected);

@@ -2,7 +2,9 @@
 #include "form_fixture.h"
 #include "test_rows.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QClipboard>
 #include <cstdlib>
@@ -64,6 +66,26 @@ TEST_F(TForm1Start, MissingFileGivesDefaultsAndTheFirstCloseWritesTheFactoryFile
 
     EXPECT_TRUE(f.FormClose());
     EXPECT_EQ(readIni(), QByteArray(kFactoryFile));
+}
+
+// A combo box's drop-down list is a window of its own with an item view; the
+// start makes none of them (Qt's combo box builds its list at any change of its
+// font or style), and each still opens with its items in the window's font.
+TEST_F(TForm1Start, MakesNoDropDownListUntilItOpens)
+{
+    TForm1& f = start();
+    const QList<QComboBox*> boxes = f.findChildren<QComboBox*>();
+    ASSERT_GE(boxes.size(), 5);
+    for (QComboBox* box : boxes)
+        EXPECT_EQ(box->findChild<QAbstractItemView*>(), nullptr) << box->objectName().toStdString();
+    for (QComboBox* box : boxes) {
+        box->showPopup();
+        const QAbstractItemView* list = box->findChild<QAbstractItemView*>();
+        ASSERT_NE(list, nullptr) << box->objectName().toStdString();
+        EXPECT_EQ(list->isVisible(), box->count() > 0) << box->objectName().toStdString();  // an empty one stays shut
+        EXPECT_EQ(list->font(), box->font()) << box->objectName().toStdString();
+        box->hidePopup();
+    }
 }
 
 TEST_F(TForm1Start, RestoresColourNotationPositionAndStayOnTop)
