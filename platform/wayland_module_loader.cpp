@@ -39,6 +39,7 @@ void* openModule(const char* file)
 {
     if (std::strchr(file, '/'))
         return dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    std::string found;
     if (void* program = dlopen(nullptr, RTLD_NOW)) {
         Dl_serinfo size;
         if (dlinfo(program, RTLD_DI_SERINFOSIZE, &size) == 0) {
@@ -46,15 +47,16 @@ void* openModule(const char* file)
             auto* info = reinterpret_cast<Dl_serinfo*>(buffer.data());
             *info = size;
             if (dlinfo(program, RTLD_DI_SERINFO, info) == 0) {
-                for (unsigned i = 0; i < info->dls_cnt; ++i) {
-                    const std::string path = std::string(info->dls_serpath[i].dls_name) + '/' + file;
+                for (unsigned i = 0; i < info->dls_cnt && found.empty(); ++i) {
+                    std::string path = std::string(info->dls_serpath[i].dls_name) + '/' + file;
                     if (access(path.c_str(), F_OK) == 0)
-                        return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+                        found = std::move(path);
                 }
             }
         }
+        dlclose(program);
     }
-    return dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    return dlopen(found.empty() ? file : found.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
 // The program's module, loaded once. The first look happens on the first
