@@ -18,6 +18,7 @@
 #include "window/tool_bar.h"
 #include "window/toolbar_icons.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QMenu>
@@ -96,20 +97,16 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
         g->setStyle(GroupFrameStyle());  // with bold captions
     }
 
-    // The swatch's menu.
-    PopupMenu1 = new QMenu(this);
-    QMenu* gradient = PopupMenu1->addMenu(QStringLiteral("Градиент"));
-    N1 = gradient->menuAction();
-    N2 = gradient->addAction(QStringLiteral("Левый цвет"));
-    N3 = gradient->addAction(QStringLiteral("Правый цвет"));
-    QMenu* mixer = PopupMenu1->addMenu(QStringLiteral("Color Mixer"));
-    ColorMixer1 = mixer->menuAction();
-    Startcolor1 = mixer->addAction(QStringLiteral("Начальный цвет"));
-    Endcolor1 = mixer->addAction(QStringLiteral("Конечный цвет"));
-    extcolor2 = mixer->addAction(QStringLiteral("Цвет текста"));
-    Addtohistory1 = PopupMenu1->addAction(QStringLiteral("Добавить в историю"));
-    Invertcolor1 = PopupMenu1->addAction(QStringLiteral("Инвертировать цвет"));
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // The swatch's menu: its items now, the menu itself at its first opening.
+    N1 = new QAction(QStringLiteral("Градиент"), this);
+    N2 = new QAction(QStringLiteral("Левый цвет"), this);
+    N3 = new QAction(QStringLiteral("Правый цвет"), this);
+    ColorMixer1 = new QAction(QStringLiteral("Color Mixer"), this);
+    Startcolor1 = new QAction(QStringLiteral("Начальный цвет"), this);
+    Endcolor1 = new QAction(QStringLiteral("Конечный цвет"), this);
+    extcolor2 = new QAction(QStringLiteral("Цвет текста"), this);
+    Addtohistory1 = new QAction(QStringLiteral("Добавить в историю"), this);
+    Invertcolor1 = new QAction(QStringLiteral("Инвертировать цвет"), this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     const std::pair<QObject*, const char*> named[] = {{ToolButton1, "ToolButton1"},
                                                       {ToolButton4, "ToolButton4"},
@@ -133,7 +130,7 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
     connect(GroupBoxColour, &ColourGroup::colourChosen, this, &TForm1::PickColour);
     connect(GroupBoxColour, &ColourGroup::refreshRequested, this, &TForm1::RefreshColor);
     connect(GroupBoxColour, &ColourGroup::swatchMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(at); });
+            [this](const QPoint& at) { SwatchMenu()->popup(at); });
     connect(Invertcolor1, &QAction::triggered, GroupBoxColour, &ColourGroup::Invertcolor1Click);
     connect(GroupBox1, &GradientPanel::colourChosen, this, &TForm1::PickColour);
     connect(N2, &QAction::triggered, this, [this] { GroupBox1->N2Click(GroupBoxColour->swatchColour()); });
@@ -156,6 +153,22 @@ TForm1::TForm1(platform::Services services, const SettingsStore& store, QWidget*
 }
 
 TForm1::~TForm1() = default;
+
+QMenu* TForm1::SwatchMenu()
+{
+    if (PopupMenu1)
+        return PopupMenu1;
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto* gradient = new QMenu(PopupMenu1);
+    gradient->addActions({N2, N3});
+    N1->setMenu(gradient);
+    auto* mixer = new QMenu(PopupMenu1);
+    mixer->addActions({Startcolor1, Endcolor1, extcolor2});
+    ColorMixer1->setMenu(mixer);
+    PopupMenu1->addActions({N1, ColorMixer1, Addtohistory1, Invertcolor1});
+    return PopupMenu1;
+}
 
 void TForm1::attach(TForm2* about, TFormRuler* ruler)
 {

@@ -85,6 +85,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The swatch's menu, made at the first call.
+    QMenu* SwatchMenu();
+
     // State.
     tavlin::Colour CurrentColor = 0;
     bool RefreshGuard = false;
@@ -104,7 +107,7 @@ private:
     QToolButton* ToolButton23;  // stay on top
     QToolButton* ToolButton25;  // about
 
-    QMenu* PopupMenu1;
+    QMenu* PopupMenu1 = nullptr;  // made at its first opening (SwatchMenu)
     QAction* N1;
     QAction* N2;
     QAction* N3;

@@ -604,8 +604,12 @@ TEST_F(TForm1Frame, RightClickOnTheSwatchOpensItsMenuAndItInverts)
     f.PickColour(MakeColour(1, 2, 3));
     const QPoint at = Panel1->mapToGlobal(QPoint(20, 10));
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 10), at);
+    EXPECT_EQ(f.findChild<QMenu*>(QStringLiteral("PopupMenu1")), nullptr) << "made before its first opening";
     QCoreApplication::sendEvent(Panel1, &click);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PopupMenu1->isVisible(); }, 1000));
+    QMenu* PopupMenu1 = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (PopupMenu1 = f.findChild<QMenu*>(QStringLiteral("PopupMenu1"))) && PopupMenu1->isVisible(); },
+        1000));
     EXPECT_EQ(PopupMenu1->pos(), at);
 
     QStringList shown;

@@ -52,7 +52,6 @@ protected:
     QToolButton* ToolButton23 = nullptr;  // stay on top
     QToolButton* ToolButton25 = nullptr;  // about
     QToolButton* ToolButton28 = nullptr;  // ruler
-    QMenu* PopupMenu1 = nullptr;  // the swatch's menu
     QAction* Addtohistory1 = nullptr;
     QAction* Invertcolor1 = nullptr;
     tavlin::GradientPanel* GroupBox1 = nullptr;
@@ -140,7 +139,6 @@ private:
         find(ToolButton23, "ToolButton23");
         find(ToolButton25, "ToolButton25");
         find(ToolButton28, "ToolButton28");
-        find(PopupMenu1, "PopupMenu1");
         find(Addtohistory1, "Addtohistory1");
         find(Invertcolor1, "Invertcolor1");
         find(GroupBox1, "GroupBox1");
