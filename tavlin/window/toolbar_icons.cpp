@@ -11,9 +11,11 @@ namespace tavlin::icons {
 QPixmap PicturePixmap(Picture p)
 {
     const int side = PictureSide(p);
+    // The pixmap reads the program's own pixels, as they lie in its image: no
+    // copy on the heap (a write to it would make one).
     const QImage pixels(reinterpret_cast<const uchar*>(kPicturePixels + PictureOffset(p)), side, side,
                         side * int(sizeof(std::uint32_t)), QImage::Format_ARGB32_Premultiplied);
-    return QPixmap::fromImage(pixels.copy());
+    return QPixmap::fromImage(pixels);
 }
 
 namespace {

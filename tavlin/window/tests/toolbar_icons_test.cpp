@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the program shows are its drawings, pixel for pixel.
 #include "window/toolbar_icons.h"
+#include "window/icon_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@ TEST(ToolbarIcons, ShowEachDrawingAsDrawn)
         const QImage shown = tavlin::icons::PicturePixmap(p).toImage();
         EXPECT_EQ(shown.size(), QSize(tavlin::icons::PictureSide(p), tavlin::icons::PictureSide(p)));
         EXPECT_EQ(shown.convertToFormat(drawn.format()), drawn);
+        // Shown from the program's own pixels, not from a copy of them.
+        EXPECT_EQ(shown.constBits(),
+                  reinterpret_cast<const uchar*>(tavlin::icons::kPicturePixels + tavlin::icons::PictureOffset(p)));
         // A drawing leaves transparent corners and paints something.
         EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0);
         colours.clear();
