@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What "Разложить" costs the user at its largest: the decomposition into 256
 // colours and the owner-drawn list filled with them, on the group "Градиент"; and
-// the strip repainted and shown as the colour buttons do it.
+// the strip repainted and shown as the colour buttons do it; the list's first
+// opening at that size, which makes its window, view and drawing.
 //   QT_QPA_PLATFORM=offscreen gradient_panel_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true   (one command line)
 #include "gradient/gradient_panel.h"
@@ -9,7 +10,10 @@
 
 #include "fake_services.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QWidget>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 using tavlin::GradientPanel;
@@ -49,5 +53,28 @@ void BM_RepaintStrip(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RepaintStrip)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstListOpening256(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto p = std::make_unique<Panel>();
+        p->panel->setStored(0x000000FF, 0x00FF0000, 255);
+        p->panel->Button3Click();
+        p->form.show();
+        auto* list = p->form.findChild<QComboBox*>(QStringLiteral("ComboBox3"));
+        if (list->findChild<QAbstractItemView*>())
+            state.SkipWithError("the list was made before its first opening");
+        state.ResumeTiming();
+        list->showPopup();
+        state.PauseTiming();
+        if (list->count() != 256 || !list->view()->isVisible())
+            state.SkipWithError("the list did not open with its 256 items");
+        list->hidePopup();
+        p.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstListOpening256)->Unit(benchmark::kMillisecond);
 
 }  // namespace
