@@ -80,14 +80,17 @@ sleep 1
 wx=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
 wy=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
 
-ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
-hz=$(getconf CLK_TCK)
+# CPU time of all the process's threads in nanoseconds, from the scheduler's
+# own count (the clock ticks of /proc/PID/stat would give the figure in steps of
+# 0.2 % over 5 s, as large as the differences measured). Tavlin's threads live
+# as long as it does, so none leaves during a phase with its time.
+cpu_ns() { cat /proc/"$app"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
 measure() {
   local a b t0 t1
-  a=$(ticks); t0=$(date +%s.%N)
+  a=$(cpu_ns); t0=$(date +%s.%N)
   sleep "$seconds"
-  b=$(ticks); t1=$(date +%s.%N)
-  awk -v a="$a" -v b="$b" -v t0="$t0" -v t1="$t1" -v hz="$hz" 'BEGIN { printf "%.2f", 100 * (b - a) / hz / (t1 - t0) }'
+  b=$(cpu_ns); t1=$(date +%s.%N)
+  awk -v a="$a" -v b="$b" -v t0="$t0" -v t1="$t1" 'BEGIN { printf "%.2f", 100 * (b - a) / 1e9 / (t1 - t0) }'
 }
 
 # Where the pointer is held, away from Tavlin's window: the middle of the
