@@ -13,7 +13,8 @@
 # at random moments, most of them inside a write.
 # Each kill stops the process first and looks in /proc at what it has open, so
 # the test counts the kills that landed while a file was being written.
-# KILL_ROUNDS sets the real program's rounds (25); the loop runs six times as many.
+# KILL_ROUNDS sets the real program's rounds (25, more where none landed inside a
+# write); the loop runs six times as many.
 source "$E2E_LIB"
 source "$(dirname "$E2E_LIB")/lib_kill.sh"
 
@@ -66,12 +67,19 @@ echo "the close has saved tavlin.txt ${txt_ms} ms and tavlin.ini ${saved_ms} ms 
 
 declare -A seen=()
 during=0 leftover=0
-for r in $(seq "$rounds"); do
+# The kills aim within the writes: first from half the time tavlin.txt took to
+# a tenth past the time tavlin.ini took. A close often runs faster than the one
+# measured, so the window follows what the kills find: one that found the close
+# done was late, one that found tavlin.ini not yet being written was early. Where
+# the rounds have not landed one kill inside a write, up to twice as many again
+# go on until one does.
+lo=$((txt_ms / 2)) hi=$((saved_ms + saved_ms / 10))
+r=0
+while ((r < rounds || (during == 0 && r < rounds * 3))); do
+  r=$((r + 1))
   reset_files
   start_tavlin
-  # Mostly within the writes: from half the time tavlin.txt took to a tenth
-  # past the time tavlin.ini took.
-  delay=$((txt_ms / 2 + $(random_ms $((saved_ms + saved_ms / 10 - txt_ms / 2)))))
+  delay=$((lo + $(random_ms $((hi - lo)))))
   xdotool key alt+F4
   sleep_ms "$delay"
   kill_now "$E2E_LAST_PID" "$folder"
@@ -81,8 +89,19 @@ for r in $(seq "$rounds"); do
   [[ "$ini" == new && "$txt" == old ]] && fail "round $r: tavlin.ini written before tavlin.txt"
   seen["txt $txt, ini $ini"]=$((${seen["txt $txt, ini $ini"]:-0} + 1))
   leftover=$((leftover + $(leftovers "$folder" tavlin tavlin.txt tavlin.ini)))
+  if ((KILLED_SAVING == 0)); then
+    if [[ "$ini" == new ]]; then
+      ((delay < hi)) && hi=$delay
+    else
+      ((delay > lo)) && lo=$delay
+    fi
+    if ((hi - lo < 4)); then  # a window closed on a moment: open it a little
+      lo=$((lo > 4 ? lo - 4 : 0)) hi=$((hi + 4))
+    fi
+  fi
 done
-echo "real program: $rounds kills ($during while writing a file), temporary files left: $leftover"
+r_real=$r
+echo "real program: $r kills ($during while writing a file), temporary files left: $leftover"
 for k in "${!seen[@]}"; do echo "  $k: ${seen[$k]}"; done
 [[ $during -gt 0 ]] || fail "no kill landed while a file was being written"
 
@@ -107,4 +126,4 @@ for r in $(seq "$loops"); do
 done
 echo "save loop: $loops kills ($during while writing a file), temporary files left: $leftover"
 [[ $during -gt 0 ]] || fail "no kill of the loop landed while a file was being written"
-echo "ok: every file old or new after $((rounds + loops)) kills"
+echo "ok: every file old or new after $((r_real + loops)) kills"
