@@ -20,11 +20,10 @@ namespace tavlin {
 
 namespace {
 
-QLabel* picture(QLabel* l, const QImage& img = QImage())
+// `l` placed where the palette's pictures stand.
+QLabel* picture(QLabel* l)
 {
     l->setGeometry(4, 44, kPaletteSide, kPaletteSide);
-    if (!img.isNull())
-        l->setPixmap(QPixmap::fromImage(img));
     l->setCursor(Qt::CrossCursor);
     return l;
 }

@@ -145,8 +145,8 @@ SettingsStore::SettingsStore(const QString& folder)
 
 Settings SettingsStore::load(std::vector<QString>* errors) const
 {
-    Settings s;
     const platform::IniFile ini(path_);
+    Settings s;
     std::vector<Read> reads;
     ForEachKey(s, [&](const char* section, const char* key, auto& value, int order) {
         if (order != kNeverRead)
@@ -161,8 +161,8 @@ Settings SettingsStore::load(std::vector<QString>* errors) const
 
 RulerSettings SettingsStore::loadRuler() const
 {
-    RulerSettings r;
     const platform::IniFile ini(path_);
+    RulerSettings r;
     ForEachRulerKey(r, [&](const char* section, const char* key, auto& value, int order) {
         readKey(ini, section, key, value, order, nullptr);
     });
